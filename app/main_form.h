@@ -1,0 +1,18 @@
+#pragma once
+#include "platform/form_spec.h"
+
+// The main window's form.
+const FormSpec& main_form();
+
+namespace MainControls {
+inline constexpr std::string_view ScriptList = "超级列表框_代码框";
+inline constexpr std::string_view StartButton = "按钮开始执行";
+inline constexpr std::string_view Clock = "时钟";
+inline constexpr std::string_view CountRadio = "单选框执行次数";
+inline constexpr std::string_view IntervalRadio = "单选框间隔";
+inline constexpr std::string_view CountBox = "编辑框3次数";
+inline constexpr std::string_view IntervalBox = "编辑框间隔毫秒";
+}  // namespace MainControls
+
+// The product's title, shown in the caption and the banner.
+inline constexpr std::string_view product_title = "键鼠回放助手";

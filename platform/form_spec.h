@@ -1,0 +1,58 @@
+#pragma once
+// A form as data: the window and a table of its controls, built by one generic
+// builder (Win32) or mirrored in memory (tests).
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+enum class ControlKind {
+  PictureBox,
+  ComboBox,      // editable drop-down
+  DropDownList,  // items in `text`, separated by "|"; the first is selected
+  Button,
+  ReportList,
+  GroupBox,
+  Label,
+  EditBox,
+  CheckBox,
+  RadioButton,
+  Timer,  // not visible; `place` is only where the form designer kept it
+};
+
+namespace ControlStyle {
+inline constexpr unsigned None = 0;
+inline constexpr unsigned ReadOnly = 1u << 0;
+inline constexpr unsigned Centered = 1u << 1;
+inline constexpr unsigned IntegerEntry = 1u << 2;  // digits and "-" only; rewritten on focus loss
+inline constexpr unsigned DigitsOnly = 1u << 3;    // typing limited to digits and "-"
+inline constexpr unsigned Checked = 1u << 4;
+inline constexpr unsigned Disabled = 1u << 5;
+inline constexpr unsigned Multiline = 1u << 6;  // Enter makes a new line, no scroll bars
+}  // namespace ControlStyle
+
+struct Place {
+  int32_t x, y, width, height;
+  bool operator==(const Place&) const = default;
+};
+
+struct ControlSpec {
+  std::string_view name;
+  ControlKind kind;
+  Place place;  // relative to the client area, or to `parent`'s group box
+  std::string_view text;
+  unsigned style = ControlStyle::None;
+  std::string_view parent = {};
+};
+
+struct FormSpec {
+  std::string_view name;
+  Place place;  // outer window rectangle on the screen
+  std::string_view caption;
+  std::span<const ControlSpec> controls;
+
+  const ControlSpec* find(std::string_view control) const {
+    for (const ControlSpec& c : controls)
+      if (c.name == control) return &c;
+    return nullptr;
+  }
+};

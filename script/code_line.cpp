@@ -1,0 +1,39 @@
+#include "script/code_line.h"
+
+#include <initializer_list>
+
+#include "platform/codepage.h"
+
+namespace {
+
+void append_escaped(std::string& out, std::string_view field) {
+  for (size_t i = 0; i < field.size(); ++i) {
+    char c = field[i];
+    // The trail byte of a double-byte character may equal '\' (0x5C): copy it as is.
+    if (codepage::is_lead_byte(static_cast<unsigned char>(c)) && i + 1 < field.size()) {
+      out += c;
+      out += field[++i];
+      continue;
+    }
+    if (c == '"' || c == '\\') out += '\\';
+    out += c;
+  }
+}
+
+}  // namespace
+
+namespace CodeLine {
+
+std::string build(std::string_view keyword, std::string_view a1, std::string_view a2, std::string_view a3,
+                  std::string_view a4, std::string_view a5) {
+  std::string line = "[\"";
+  for (std::string_view field : {keyword, a1, a2, a3, a4, a5}) {
+    if (field.empty()) continue;
+    append_escaped(line, field);
+    line += "\",\"";
+  }
+  line += "\"]";
+  return line;
+}
+
+}  // namespace CodeLine
