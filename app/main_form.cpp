@@ -62,7 +62,10 @@ constexpr std::array controls{
     ControlSpec{"时钟", K::Timer, {224, 115, 40, 32}, "", S::None, mode},
 };
 
-constexpr FormSpec form{"MainWindow", {50, 50, 758, 630}, product_title, controls};
+constexpr std::array<std::string_view, 5> list_menu_items{"编辑代码", "删除代码", "上移", "下移", "全部删除"};
+constexpr std::array menus{MenuSpec{MainControls::ListMenu, list_menu_items}};
+
+constexpr FormSpec form{"MainWindow", {50, 50, 758, 630}, product_title, controls, menus};
 
 }  // namespace
 

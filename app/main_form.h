@@ -12,6 +12,7 @@ inline constexpr std::string_view CountRadio = "单选框执行次数";
 inline constexpr std::string_view IntervalRadio = "单选框间隔";
 inline constexpr std::string_view CountBox = "编辑框3次数";
 inline constexpr std::string_view IntervalBox = "编辑框间隔毫秒";
+inline constexpr std::string_view ListMenu = " 删除菜单 ";
 }  // namespace MainControls
 
 // The product's title, shown in the caption and the banner.

@@ -44,11 +44,18 @@ struct ControlSpec {
   std::string_view parent = {};
 };
 
+// A pop-up menu of the form; its name is never shown.
+struct MenuSpec {
+  std::string_view name;
+  std::span<const std::string_view> items;
+};
+
 struct FormSpec {
   std::string_view name;
   Place place;  // outer window rectangle on the screen
   std::string_view caption;
   std::span<const ControlSpec> controls;
+  std::span<const MenuSpec> menus = {};
 
   const ControlSpec* find(std::string_view control) const {
     for (const ControlSpec& c : controls)

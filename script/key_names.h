@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/key_event.h"
+
 // Modifier bits delivered with a key event in the editor's boxes.
 namespace KeyEventModifiers {
 inline constexpr int Ctrl = 1;
@@ -24,12 +26,6 @@ std::string hotkey_text(int32_t key_code, int modifiers, bool require_modifier);
 
 }  // namespace KeyNameTable
 
-// A key going down in an edit box, as the key handlers receive it.
-struct KeyEvent {
-  int32_t key_code = 0;
-  int modifiers = 0;
-  bool operator==(const KeyEvent&) const = default;
-};
 
 // Turns a raw key-down (virtual key and which modifier keys are held) into the
 // handlers' event: keypad digits become 48..57, keypad minus, point and divide

@@ -1,0 +1,27 @@
+#pragma once
+// The events of a form's controls, by control name. The Win32 layer raises them on
+// the GUI thread; native tests raise them by hand.
+#include <functional>
+#include <string_view>
+
+#include "platform/key_event.h"
+
+class FormEvents {
+ public:
+  using Handler = std::function<void()>;
+  using KeyHandler = std::function<void(KeyEvent)>;
+
+  virtual ~FormEvents() = default;
+
+  // Buttons, check boxes and radio buttons.
+  virtual void on_click(std::string_view control, Handler handler) = 0;
+  // Edit boxes: a key (also with Alt) went down; the key then goes on to the box.
+  virtual void on_key_down(std::string_view control, KeyHandler handler) = 0;
+  // Timer controls: one tick.
+  virtual void on_timer(std::string_view control, Handler handler) = 0;
+  // Report lists.
+  virtual void on_double_click(std::string_view control, Handler handler) = 0;
+  virtual void on_right_button(std::string_view control, Handler handler) = 0;
+  // Items of a pop-up menu of the form, by the item's text.
+  virtual void on_menu_item(std::string_view menu, std::string_view item, Handler handler) = 0;
+};
