@@ -1,0 +1,60 @@
+#include "app/main_form.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "script/split_text.h"
+
+namespace {
+
+TEST(MainForm, NamesAreUniqueAndGroupsExist) {
+  std::set<std::string_view> names;
+  for (const ControlSpec& c : main_form().controls) {
+    EXPECT_TRUE(names.insert(c.name).second) << c.name;
+    if (c.parent.empty()) continue;
+    const ControlSpec* group = main_form().find(c.parent);
+    ASSERT_NE(group, nullptr) << c.name;
+    EXPECT_EQ(group->kind, ControlKind::GroupBox) << c.name;
+  }
+  EXPECT_EQ(names.size(), 47u);
+}
+
+TEST(MainForm, GroupedControlsLieInsideTheirGroupAndTheWindow) {
+  const Place window = main_form().place;
+  for (const ControlSpec& c : main_form().controls) {
+    if (c.parent.empty() || c.kind == ControlKind::Timer) continue;
+    const Place group = main_form().find(c.parent)->place;
+    EXPECT_LE(c.place.x + c.place.width, group.width) << c.name;
+    EXPECT_LE(c.place.y + c.place.height, group.height) << c.name;
+    EXPECT_LE(group.x + group.width, window.width) << c.parent;
+  }
+}
+
+TEST(MainForm, DropDownListsHoldTheStepWordsInOrder) {
+  const std::pair<std::string_view, std::vector<std::string>> lists[] = {
+      {"组合框2", {"左键", "中键", "右键"}},
+      {"组合框3", {"单击", "双击", "按下", "放开"}},
+      {"组合框1", {"单按", "按住", "松开"}},
+  };
+  for (const auto& [name, items] : lists) {
+    const ControlSpec* c = main_form().find(name);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->kind, ControlKind::DropDownList);
+    EXPECT_EQ(split_text(c->text, "|"), items) << name;
+  }
+}
+
+TEST(MainForm, RunModeStartsWithCountCheckedAndItsBoxEnabled) {
+  const auto& f = main_form();
+  EXPECT_TRUE(f.find(MainControls::CountRadio)->style & ControlStyle::Checked);
+  EXPECT_FALSE(f.find(MainControls::IntervalRadio)->style & ControlStyle::Checked);
+  EXPECT_FALSE(f.find(MainControls::CountBox)->style & ControlStyle::Disabled);
+  EXPECT_TRUE(f.find(MainControls::IntervalBox)->style & ControlStyle::Disabled);
+  ASSERT_EQ(f.menus.size(), 1u);
+  EXPECT_EQ(f.menus[0].name, " 删除菜单 ");
+  EXPECT_EQ(f.menus[0].items.size(), 5u);
+}
+
+}  // namespace
