@@ -1,0 +1,41 @@
+#pragma once
+// The "操作步骤" group of the main window: each line of controls builds one kind of
+// step and adds it to the script; the cursor capture fills the position line.
+#include "platform/cursor_reader.h"
+#include "platform/form.h"
+#include "platform/form_events.h"
+#include "platform/gui_thread.h"
+#include "script/script_list.h"
+#include "script/step.h"
+
+class StepEditor {
+ public:
+  StepEditor(Form& form, ScriptList& list, const CursorReader& cursor, GuiThread& gui);
+
+  // Connects the group's buttons, the click check box and the two key boxes.
+  void install(FormEvents& events);
+
+  // GUI thread. The input boxes keep their text, so a second click adds the same step.
+  void add_mouse_move();  // followed by a mouse-button step when "单击" is checked
+  void add_mouse_button();
+  void add_key();
+  void add_wait();
+  void add_key_combination();
+  void add_typed_text();
+
+  // Any thread. The cursor is read on the calling thread; filling the position boxes
+  // and adding the move run as one task on the GUI thread, so that captures that
+  // overlap still add whole pairs of rows, one capture after the other.
+  void capture_cursor_position();
+
+ private:
+  void add(const Step& step);
+  void focus_and_select(std::string_view box);
+  void show_captured(ScreenPoint position);
+  void show_click_mode();
+
+  Form& form_;
+  ScriptList& list_;
+  const CursorReader& cursor_;
+  GuiThread& gui_;
+};
