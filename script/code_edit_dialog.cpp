@@ -1,0 +1,20 @@
+#include "script/code_edit_dialog.h"
+
+#include "app/code_edit_form.h"
+#include "script/trim_spaces.h"
+
+CodeEditDialog::CodeEditDialog(ScriptList& list, ModelessWindow& window) : list_(list), window_(window) {}
+
+void CodeEditDialog::open() {
+  Form& dialog = window_.open([this](Form& form, FormEvents& events) {
+    events.on_click(CodeEditControls::ModifyButton, [this, &form] { modify(form); });
+  });
+  dialog.set_text(CodeEditControls::TextBox, list_.code_line(list_.selection()));
+  dialog.focus(CodeEditControls::TextBox);
+}
+
+void CodeEditDialog::modify(Form& dialog) {
+  int row = list_.selection();
+  if (row >= 0) list_.set_code_line(row, trim_spaces(dialog.text(CodeEditControls::TextBox)));
+  window_.close();
+}

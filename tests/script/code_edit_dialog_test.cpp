@@ -1,0 +1,144 @@
+#include "script/code_edit_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include "app/code_edit_form.h"
+#include "tests/support/memory_modeless_window.h"
+
+namespace {
+
+class CodeEditDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* code : {"A", "B", "C"}) list.add_step(std::string("d") + code, code, ScriptList::AddMode::Append);
+  }
+  std::string box() { return window.form().text("编辑框1"); }
+
+  ScriptList list;
+  MemoryModelessWindow window{code_edit_form()};
+  CodeEditDialog dialog{list, window};
+};
+
+TEST(CodeEditForm, IsTheSmallDialogWithoutCaption) {
+  const FormSpec& f = code_edit_form();
+  EXPECT_EQ(f.place.width, 380);
+  EXPECT_EQ(f.place.height, 236);
+  EXPECT_EQ(f.caption, "");
+  ASSERT_NE(f.find("编辑框1"), nullptr);
+  EXPECT_EQ(f.find("编辑框1")->place, (Place{8, 8, 352, 144}));
+  EXPECT_TRUE(f.find("编辑框1")->style & ControlStyle::Multiline);
+  ASSERT_NE(f.find("按钮1"), nullptr);
+  EXPECT_EQ(f.find("按钮1")->place, (Place{130, 162, 96, 32}));
+  EXPECT_EQ(f.find("按钮1")->text, "修改");
+}
+
+TEST_F(CodeEditDialogTest, OpensWithTheSelectedRowsCodeLine) {
+  list.select(1);
+  dialog.open();
+  ASSERT_TRUE(window.is_open());
+  EXPECT_EQ(box(), "B");
+  EXPECT_EQ(window.form().actions(), (std::vector<std::string>{"focus:编辑框1"}));
+}
+
+TEST_F(CodeEditDialogTest, OpensEmptyWithoutSelection) {
+  dialog.open();
+  EXPECT_EQ(box(), "");
+}
+
+TEST_F(CodeEditDialogTest, ModifyStoresTheTrimmedTextInTheCodeLineOnlyAndCloses) {
+  list.select(1);
+  dialog.open();
+  window.form().set_text("编辑框1", R"(  ["等待时间","500"]　 )");
+  window.click("按钮1");
+  EXPECT_FALSE(window.is_open());
+  EXPECT_EQ(list.row(1), (ScriptRow{"2", "dB", R"(["等待时间","500"])"}));
+  EXPECT_EQ(list.code_line(0), "A");
+  EXPECT_EQ(list.code_line(2), "C");
+  EXPECT_EQ(list.selection(), 1);
+}
+
+TEST_F(CodeEditDialogTest, ModifyWritesTheRowSelectedWhenClicked) {
+  list.select(0);
+  dialog.open();
+  list.select(2);  // the main window stays usable meanwhile
+  window.form().set_text("编辑框1", "X");
+  window.click("按钮1");
+  EXPECT_EQ(list.code_line(0), "A");
+  EXPECT_EQ(list.code_line(2), "X");
+}
+
+TEST_F(CodeEditDialogTest, ModifyWithoutSelectionStoresNothingButCloses) {
+  list.select(0);
+  dialog.open();
+  list.select(-1);
+  window.form().set_text("编辑框1", "X");
+  window.click("按钮1");
+  EXPECT_FALSE(window.is_open());
+  for (int i = 0; i < 3; ++i) EXPECT_NE(list.code_line(i), "X");
+}
+
+TEST_F(CodeEditDialogTest, TheCloseBoxStoresNothing) {
+  list.select(0);
+  dialog.open();
+  window.form().set_text("编辑框1", "X");
+  window.close_box();
+  EXPECT_EQ(list.code_line(0), "A");
+}
+
+TEST_F(CodeEditDialogTest, OpeningAgainBringsTheOpenOneForwardRefilled) {
+  list.select(0);
+  dialog.open();
+  window.form().set_text("编辑框1", "typed, then abandoned");
+  list.select(2);
+  dialog.open();
+  EXPECT_EQ(window.created(), 1);
+  EXPECT_EQ(window.raised(), 1);
+  EXPECT_EQ(box(), "C");
+  window.form().set_text("编辑框1", "Z");
+  window.click("按钮1");
+  EXPECT_EQ(list.code_line(2), "Z");
+  EXPECT_EQ(list.code_line(0), "A");
+}
+
+TEST_F(CodeEditDialogTest, AClosedDialogOpensAsANewWindow) {
+  list.select(0);
+  dialog.open();
+  window.click("按钮1");
+  list.select(1);
+  dialog.open();
+  EXPECT_EQ(window.created(), 2);
+  EXPECT_EQ(box(), "B");
+  window.form().set_text("编辑框1", " Y ");
+  window.click("按钮1");
+  EXPECT_EQ(list.code_line(1), "Y");
+}
+
+TEST_F(CodeEditDialogTest, StoresAnyTextAsItIsIncludingLineBreaksAndNothing) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"", ""},
+      {"　 ", ""},
+      {R"(["鼠标轨迹","300","400"])", R"(["鼠标轨迹","300","400"])"},
+      {" a\r\nb ", "a\r\nb"},
+      {"\tnot json\t", "\tnot json\t"},
+  };
+  for (const auto& [typed, stored] : cases) {
+    list.select(1);
+    dialog.open();
+    window.form().set_text("编辑框1", typed);
+    window.click("按钮1");
+    EXPECT_EQ(list.code_line(1), stored) << typed;
+    EXPECT_EQ(list.row_count(), 3) << typed;
+  }
+}
+
+TEST_F(CodeEditDialogTest, ALoadedRowStaysWithoutNumberAndDisplayText) {
+  list.append_code_line("L");
+  list.select(3);
+  dialog.open();
+  EXPECT_EQ(box(), "L");
+  window.form().set_text("编辑框1", "M");
+  window.click("按钮1");
+  EXPECT_EQ(list.row(3), (ScriptRow{"", "", "M"}));
+}
+
+}  // namespace

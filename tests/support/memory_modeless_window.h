@@ -1,0 +1,51 @@
+#pragma once
+// A modeless window for native tests: an in-memory form and its events, created on
+// open and dropped on close, counting how often it was created and raised.
+#include <optional>
+
+#include "platform/modeless_window.h"
+#include "tests/support/memory_form.h"
+#include "tests/support/memory_form_events.h"
+
+class MemoryModelessWindow : public ModelessWindow {
+ public:
+  explicit MemoryModelessWindow(const FormSpec& spec) : spec_(spec) {}
+
+  Form& open(const Wiring& wire) override {
+    if (window_) {
+      ++raised_;
+    } else {
+      window_.emplace(spec_);
+      ++created_;
+      wire(window_->form, window_->events);
+    }
+    return window_->form;
+  }
+  void close() override { closing_ = true; }
+
+  // The user clicks one of its controls; a close asked for meanwhile happens after.
+  void click(std::string_view control) {
+    window_.value().events.click(control);
+    if (closing_) window_.reset();
+    closing_ = false;
+  }
+  // The user closes it with the close box.
+  void close_box() { window_.reset(); }
+
+  bool is_open() const { return window_.has_value(); }
+  MemoryForm& form() { return window_.value().form; }
+  int created() const { return created_; }
+  int raised() const { return raised_; }
+
+ private:
+  struct Window {
+    explicit Window(const FormSpec& spec) : form(spec) {}
+    MemoryForm form;
+    MemoryFormEvents events;
+  };
+  const FormSpec& spec_;
+  std::optional<Window> window_;
+  bool closing_ = false;
+  int created_ = 0;
+  int raised_ = 0;
+};
