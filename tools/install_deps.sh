@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Installs what building and testing need on Debian 12, as root; returns at once when
+# everything is already there (no apt-get update then).
+set -euo pipefail
+
+packages=(
+  cmake ninja-build g++ jq
+  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  clang-14 libclang-rt-14-dev
+  libcjson-dev rapidjson-dev
+  g++-mingw-w64-i686 g++-mingw-w64-x86-64
+  wine wine32:i386 wine64  # wine64: some kernels execute no 32-bit code at all
+  xvfb xdotool imagemagick
+  locales fonts-wqy-microhei
+)
+locale_name=zh_CN.UTF-8
+
+native_arch=$(dpkg --print-architecture)
+# One dpkg-query for all: lines "name:arch".
+present=$(dpkg-query -W -f='${db:Status-Status} ${Package}:${Architecture}\n' "${packages[@]}" 2>/dev/null |
+  sed -n 's/^installed //p')
+
+installed() {
+  local name=${1%%:*} arch=${1#*:}
+  [[ $arch == "$1" ]] && arch=$native_arch
+  grep -qx -e "$name:$arch" -e "$name:all" <<<"$present"
+}
+
+locale_present() {
+  locale -a 2>/dev/null | grep -qix 'zh_CN\.utf-\?8'
+}
+
+missing=()
+for p in "${packages[@]}"; do
+  installed "$p" || missing+=("$p")
+done
+if [[ ${#missing[@]} -eq 0 ]] && locale_present; then
+  echo "install_deps: everything present"
+  exit 0
+fi
+
+if [[ $(id -u) -ne 0 ]]; then
+  echo "install_deps: missing ${missing[*]:-the $locale_name locale}; run this as root" >&2
+  exit 1
+fi
+
+export DEBIAN_FRONTEND=noninteractive
+if [[ ${#missing[@]} -gt 0 ]]; then
+  echo "install_deps: installing ${missing[*]}"
+  if ! dpkg --print-foreign-architectures | grep -qx i386; then
+    dpkg --add-architecture i386
+  fi
+  apt-get update -qq </dev/null
+  apt-get install -y -qq -o Dpkg::Options::=--force-confdef -o Dpkg::Options::=--force-confold \
+    "${missing[@]}" </dev/null
+fi
+
+if ! locale_present; then
+  echo "install_deps: generating $locale_name"
+  if grep -q "^# *$locale_name UTF-8" /etc/locale.gen; then
+    sed -i "s/^# *\($locale_name UTF-8\)/\1/" /etc/locale.gen
+  elif ! grep -q "^$locale_name UTF-8" /etc/locale.gen; then
+    echo "$locale_name UTF-8" >>/etc/locale.gen
+  fi
+  locale-gen
+fi
+echo "install_deps: done"
