@@ -1,0 +1,75 @@
+#pragma once
+// The state of one parse run and its steps, split by concept over json_parser.cpp (the
+// main loop and opening containers), json_array_scan.cpp, json_object_scan.cpp and
+// json_token_store.cpp.
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "json/json_document.h"
+#include "json/json_keywords.h"
+#include "json/json_node.h"
+#include "json/json_parser.h"
+
+struct MemberScan;
+
+class JsonParseRun {
+ public:
+  JsonParseRun(JsonNode& root, std::u16string_view text, const JsonParseOptions& options,
+               JsonParseWorkspace& workspace);
+  // The whole run over a non-empty text, after the workspace is prepared.
+  JsonError run(int32_t* error_pos);
+
+ private:
+  JsonError step();
+  JsonError open_container(JsonKind kind);
+  JsonError open_outermost(JsonKind kind);
+  JsonError scan_token();
+  JsonError scan_in_array();
+  JsonError scan_in_object();
+  bool member_step(MemberScan& scan);
+  bool member_quote_step(MemberScan& scan, char16_t ch);
+  int member_structure_step(MemberScan& scan, char16_t ch);
+  JsonError finish_member(JsonNode& object, const MemberScan& scan);
+  JsonError scan_bare();
+  JsonError store_bare();
+  JsonError store_token(JsonNode& container, int32_t start, int32_t length);
+  JsonError make_scalar(int32_t start, int32_t length, JsonScalar& scalar);
+  JsonError make_string(int32_t start, int32_t length, JsonScalar& scalar);
+  JsonError make_keyword_or_number(int32_t start, int32_t length, JsonScalar& scalar);
+  bool attach(JsonNode& container, JsonNode* node);
+  std::u16string_view pending_name();
+  void close_top();
+
+  JsonError fail_at(int32_t position, JsonError error) {
+    i_ = position;
+    return error;
+  }
+  // How far a backslash at i reaches: \u and four units, or one unit.
+  int32_t escape_step() const { return text_[i_ + 1] == u'u' ? 6 : 2; }
+  // Copies the units [start, start + length) of the text into the scratch, NUL-ended.
+  char16_t* to_scratch(int32_t start, int32_t length);
+
+  JsonNode& root_;
+  const char16_t* text_;  // NUL at text_[n_]
+  int32_t n_;
+  int32_t i_ = 0;
+  JsonParseOptions options_;
+  JsonParseStack& stack_;
+  char16_t* scratch_;
+  JsonAllocator& allocator_;
+  int32_t name_start_ = -1;  // pending member name, none while -1
+  int32_t name_length_ = 0;
+  std::shared_ptr<const JsonKeywordTexts> keywords_;  // taken on the first unquoted token
+  // A standalone value is the whole text, the same at every position, so it is read
+  // once: checked (it was valid), held (the root holds it), pending (the root should
+  // hold it again but holds a container; done when the run ends).
+  bool bare_checked_ = false;
+  bool bare_held_ = false;
+  bool bare_pending_ = false;
+};
+
+namespace json {
+inline bool is_white(char16_t c) { return c == u'\t' || c == u'\n' || c == u'\r' || c == u' '; }
+inline bool is_quote(char16_t c) { return c == u'"' || c == u'\''; }
+}  // namespace json

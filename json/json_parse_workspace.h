@@ -1,0 +1,28 @@
+#pragma once
+// What a parse run needs besides the tree: the stack of open containers and a scratch
+// text that every token is copied into. A document keeps one workspace across its runs
+// so that ordinary lines allocate neither; a run that needed more gives the excess back.
+#include <cstdint>
+
+#include "json/json_allocator.h"
+#include "json/json_parse_stack.h"
+
+class JsonParseWorkspace {
+ public:
+  static constexpr int32_t kept_scratch_units = 4096;
+
+  // Ready for a text of n units: a scratch of at least n + 2 units and the stack.
+  // False when out of memory.
+  bool prepare(int32_t n, JsonAllocator& allocator);
+  // After a run: the stack is discarded, and buffers beyond the usual sizes are freed.
+  void finish(JsonAllocator& allocator);
+  void free_all(JsonAllocator& allocator);
+
+  JsonParseStack& stack() { return stack_; }
+  char16_t* scratch() { return scratch_; }
+
+ private:
+  JsonParseStack stack_;
+  char16_t* scratch_ = nullptr;
+  int32_t scratch_units_ = 0;
+};

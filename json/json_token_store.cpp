@@ -1,0 +1,113 @@
+#include <algorithm>
+
+#include "json/json_classify.h"
+#include "json/json_number_read.h"
+#include "json/json_parse_run.h"
+#include "json/json_text.h"
+#include "json/json_unescape.h"
+
+char16_t* JsonParseRun::to_scratch(int32_t start, int32_t length) {
+  std::copy(text_ + start, text_ + start + length, scratch_);
+  scratch_[length] = u'\0';
+  return scratch_;
+}
+
+JsonError JsonParseRun::store_token(JsonNode& container, int32_t start, int32_t length) {
+  JsonScalar scalar;
+  JsonError made = make_scalar(start, length, scalar);
+  if (made != JsonError::Ok) return made;
+  JsonNode* node = json::create_node(allocator_, JsonKind::Null);
+  if (node == nullptr) {
+    json::free_scalar(allocator_, scalar);
+    return fail_at(start, JsonError::OutOfMemory);
+  }
+  json::set_scalar(node, scalar);
+  bool attached = attach(container, node);
+  if (container.kind == JsonKind::Object) {
+    name_start_ = -1;
+    name_length_ = 0;
+  }
+  if (attached) return JsonError::Ok;
+  json::release(node);
+  return fail_at(start, JsonError::OutOfMemory);
+}
+
+bool JsonParseRun::attach(JsonNode& container, JsonNode* node) {
+  if (container.kind == JsonKind::Array) return json::append_element(&container, node);
+  return json::set_member(&container, pending_name(), node);
+}
+
+std::u16string_view JsonParseRun::pending_name() {
+  char16_t* name = to_scratch(name_start_, name_length_);
+  int32_t length = json::unescape_in_place(name, name_length_, options_.decode_u_escapes);
+  return std::u16string_view(name, static_cast<size_t>(length));
+}
+
+JsonError JsonParseRun::make_scalar(int32_t start, int32_t length, JsonScalar& scalar) {
+  char16_t* token = to_scratch(start, length);
+  if (json::is_quote(token[0])) return make_string(start, length, scalar);
+  return make_keyword_or_number(start, length, scalar);
+}
+
+JsonError JsonParseRun::make_string(int32_t start, int32_t length, JsonScalar& scalar) {
+  char16_t* token = scratch_;
+  if (length < 2) return JsonError::BadValue;
+  if (token[length - 1] != token[0]) return fail_at(start, JsonError::BadValue);
+  int32_t unescaped = json::unescape_in_place(token, length, options_.decode_u_escapes);
+  scalar.kind = JsonKind::String;
+  scalar.value.text = json::copy_text(allocator_, std::u16string_view(token + 1, static_cast<size_t>(unescaped - 2)));
+  if (scalar.value.text == nullptr) return fail_at(start, JsonError::OutOfMemory);
+  return JsonError::Ok;
+}
+
+JsonError JsonParseRun::make_keyword_or_number(int32_t start, int32_t length, JsonScalar& scalar) {
+  std::u16string_view token(scratch_, static_cast<size_t>(length));
+  if (keywords_ == nullptr) keywords_ = json::keyword_texts();
+  std::u16string_view literal = token;
+  switch (json::classify_token(token, *keywords_)) {
+    case JsonTokenClass::Invalid: return fail_at(start, JsonError::BadValue);
+    case JsonTokenClass::Null:
+      scalar.kind = JsonKind::Null;
+      literal = keywords_->null_text;
+      break;
+    case JsonTokenClass::Boolean:
+      scalar.kind = JsonKind::Boolean;
+      scalar.value.boolean = token[0] == u't' ? 1 : 0;
+      literal = scalar.value.boolean != 0 ? keywords_->true_text : keywords_->false_text;
+      break;
+    case JsonTokenClass::Real:
+      scalar.kind = JsonKind::Real;
+      scalar.value.real = json::read_real(json::narrow_text(token));
+      break;
+    case JsonTokenClass::Integer:
+      scalar.kind = JsonKind::Integer;
+      scalar.value.integer = json::wtoi64(token);
+      break;
+  }
+  scalar.literal = json::copy_text(allocator_, literal);
+  if (scalar.literal == nullptr) return fail_at(start, JsonError::OutOfMemory);
+  return JsonError::Ok;
+}
+
+// A value standing outside any container is the whole text whatever the position, so
+// it is read the first time only; see bare_checked_.
+JsonError JsonParseRun::scan_bare() {
+  if (options_.ignore_bare_scalar || bare_held_) return JsonError::Ok;
+  if (bare_checked_) {
+    bare_pending_ = true;
+    return JsonError::Ok;
+  }
+  JsonError stored = store_bare();
+  bare_checked_ = stored == JsonError::Ok;
+  return stored;
+}
+
+JsonError JsonParseRun::store_bare() {
+  JsonScalar scalar;
+  JsonError made = make_scalar(0, n_, scalar);
+  if (made != JsonError::Ok) return made;
+  json::set_scalar(&root_, scalar);
+  bare_held_ = true;
+  bare_pending_ = false;
+  return JsonError::Ok;
+}
