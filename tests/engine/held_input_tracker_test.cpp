@@ -1,0 +1,70 @@
+#include "engine/held_input_tracker.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/engine/recording_sink.h"
+
+namespace {
+
+using R = std::vector<InputRecord>;
+namespace F = MouseFlags;
+
+class HeldInputTrackerTest : public ::testing::Test {
+ protected:
+  FakeClock clock;
+  RecordingSink system{clock};
+  HeldInputTracker tracker{system};
+
+  R released() {
+    system.clear();
+    tracker.release_all();
+    return system.events();
+  }
+};
+
+TEST_F(HeldInputTrackerTest, PassesEverythingOnUnchanged) {
+  tracker.mouse_event(F::LeftDown, 0, 0);
+  tracker.keybd_event(65, 0x1E, 1);
+  tracker.set_cursor_position({3, 4});
+  const KeyInput typed[] = {{0, u'中', KeyFlags::Unicode}};
+  tracker.send_keys(typed);
+  EXPECT_EQ(system.events(), (R{mouse(F::LeftDown), key(65, 0x1E, 1), cursor(3, 4), {"typed", KeyFlags::Unicode, u'中', 0}}));
+  EXPECT_EQ(tracker.cursor_position(), (ScreenPoint{3, 4}));
+  EXPECT_EQ(tracker.map_virtual_key(17), 0x1Du);
+}
+
+TEST_F(HeldInputTrackerTest, ReleasesWhatIsStillDownWithItsExtendedFlag) {
+  tracker.keybd_event(17, 0x1D, KeyFlags::ExtendedKey);  // Ctrl held, extended
+  tracker.keybd_event(65, 0x1E, 0);                      // A held
+  tracker.keybd_event(16, 0x2A, 0);
+  tracker.keybd_event(16, 0x2A, KeyFlags::KeyUp);  // Shift released by the script
+  tracker.mouse_event(F::RightDown, 0, 0);
+  tracker.mouse_event(F::LeftDown, 0, 0);
+  tracker.mouse_event(F::LeftUp, 0, 0);
+  EXPECT_EQ(released(), (R{key(17, 0x1D, KeyFlags::KeyUp | KeyFlags::ExtendedKey), key(65, 0x1E, KeyFlags::KeyUp),
+                           mouse(F::RightUp)}));
+  EXPECT_TRUE(released().empty()) << "a second release sends nothing";
+}
+
+TEST_F(HeldInputTrackerTest, TypedVirtualKeysCountButUnicodeUnitsDoNot) {
+  const KeyInput typed[] = {{16, 0x2A, 0}, {0, u'a', KeyFlags::Unicode}, {9, 0x0F, 0}, {9, 0x0F, KeyFlags::KeyUp}};
+  tracker.send_keys(typed);
+  EXPECT_EQ(released(), (R{key(16, 0x2A, KeyFlags::KeyUp)}));
+}
+
+TEST_F(HeldInputTrackerTest, ForgetKeepsKeysHeldWithoutSendingAnything) {
+  tracker.keybd_event(65, 0x1E, 0);
+  tracker.mouse_event(F::MiddleDown, 0, 0);
+  system.clear();
+  tracker.forget();
+  EXPECT_TRUE(system.events().empty());
+  EXPECT_TRUE(released().empty());
+}
+
+TEST_F(HeldInputTrackerTest, AllThreeButtonsAndACombinedMoveAreTracked) {
+  tracker.mouse_event(F::Move | F::Absolute | F::MiddleDown, 5, 5);
+  tracker.mouse_event(F::LeftDown | F::RightDown, 0, 0);
+  EXPECT_EQ(released(), (R{mouse(F::LeftUp), mouse(F::RightUp), mouse(F::MiddleUp)}));
+}
+
+}  // namespace

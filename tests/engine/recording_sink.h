@@ -1,0 +1,123 @@
+#pragma once
+// An input sink for native engine tests: records every event with the fake clock's
+// time, keeps a cursor that the "system" clamps to its screen, and looks up scan codes
+// in a US-layout table (0 for keys it does not know), counting the lookups.
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/input_sink.h"
+#include "tests/engine/fake_waits.h"
+
+struct InputRecord {
+  std::string kind;  // "mouse", "key", "cursor" (placed), "typed"
+  uint32_t flags = 0;
+  int32_t a = 0;  // mouse dx, key code, cursor x, typed key code or UTF-16 unit
+  int32_t b = 0;  // mouse dy, scan code, cursor y
+  bool operator==(const InputRecord&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& os, const InputRecord& r) {
+  return os << r.kind << "(0x" << std::hex << r.flags << std::dec << ", " << r.a << ", " << r.b << ")";
+}
+
+inline InputRecord mouse(uint32_t flags, int32_t dx = 0, int32_t dy = 0) { return {"mouse", flags, dx, dy}; }
+inline InputRecord key(int32_t code, int32_t scan, uint32_t flags) { return {"key", flags, code, scan}; }
+inline InputRecord cursor(int32_t x, int32_t y) { return {"cursor", 0, x, y}; }
+
+class RecordingSink : public InputSink {
+ public:
+  explicit RecordingSink(FakeClock& clock, int32_t screen_width = 1920, int32_t screen_height = 1080)
+      : clock_(clock), width_(screen_width), height_(screen_height) {}
+
+  std::optional<ScreenPoint> cursor_position() const override {
+    std::lock_guard lock(mutex_);
+    if (!readable_) return std::nullopt;
+    return cursor_;
+  }
+  void mouse_event(uint32_t flags, int32_t dx, int32_t dy) override { record({"mouse", flags, dx, dy}); }
+  void keybd_event(uint8_t virtual_key, uint8_t scan_code, uint32_t flags) override {
+    record({"key", flags, virtual_key, scan_code});
+  }
+  uint32_t map_virtual_key(uint32_t virtual_key) const override {
+    std::lock_guard lock(mutex_);
+    ++lookups_;
+    auto it = scan_codes().find(virtual_key);
+    return it == scan_codes().end() ? 0 : it->second;
+  }
+  void set_cursor_position(ScreenPoint p) override {
+    std::lock_guard lock(mutex_);
+    cursor_ = {std::clamp(p.x, 0, width_ - 1), std::clamp(p.y, 0, height_ - 1)};
+    events_.push_back({"cursor", 0, cursor_.x, cursor_.y});
+    times_.push_back(clock_.now_ms());
+  }
+  void send_keys(std::span<const KeyInput> keys) override {
+    std::lock_guard lock(mutex_);
+    ++batches_;
+    for (const KeyInput& k : keys) {
+      bool unicode = k.flags & KeyFlags::Unicode;
+      events_.push_back({"typed", k.flags, unicode ? k.scan : k.virtual_key, unicode ? 0 : k.scan});
+      times_.push_back(clock_.now_ms());
+    }
+  }
+
+  void place_cursor(ScreenPoint p) {
+    std::lock_guard lock(mutex_);
+    cursor_ = p;
+  }
+  void make_cursor_unreadable() {
+    std::lock_guard lock(mutex_);
+    readable_ = false;
+  }
+
+  std::vector<InputRecord> events() const {
+    std::lock_guard lock(mutex_);
+    return events_;
+  }
+  std::vector<int64_t> times() const {
+    std::lock_guard lock(mutex_);
+    return times_;
+  }
+  void clear() {
+    std::lock_guard lock(mutex_);
+    events_.clear();
+    times_.clear();
+  }
+  int lookups() const {
+    std::lock_guard lock(mutex_);
+    return lookups_;
+  }
+  int batches() const {
+    std::lock_guard lock(mutex_);
+    return batches_;
+  }
+
+  static const std::map<uint32_t, uint32_t>& scan_codes() {
+    static const std::map<uint32_t, uint32_t> table{
+        {8, 0x0E},   {9, 0x0F},   {13, 0x1C},  {16, 0x2A},  {17, 0x1D},  {18, 0x38},  {27, 0x01},  {32, 0x39},
+        {37, 0x4B},  {38, 0x48},  {39, 0x4D},  {40, 0x50},  {46, 0x53},  {48, 0x0B},  {49, 0x02},  {50, 0x03},
+        {65, 0x1E},  {66, 0x30},  {67, 0x2E},  {86, 0x2F},  {91, 0x5B},  {107, 0x4E}, {112, 0x3B}, {115, 0x3E}};
+    return table;
+  }
+
+ private:
+  void record(InputRecord r) {
+    std::lock_guard lock(mutex_);
+    events_.push_back(std::move(r));
+    times_.push_back(clock_.now_ms());
+  }
+
+  FakeClock& clock_;
+  const int32_t width_, height_;
+  mutable std::mutex mutex_;
+  ScreenPoint cursor_{};
+  bool readable_ = true;
+  std::vector<InputRecord> events_;
+  std::vector<int64_t> times_;
+  mutable int lookups_ = 0;
+  int batches_ = 0;
+};
