@@ -1,0 +1,15 @@
+#include "engine/key_combination.h"
+
+#include "script/key_names.h"
+#include "script/split_text.h"
+
+std::vector<CombinationKey> combination_keys(std::string_view text) {
+  std::vector<CombinationKey> keys;
+  for (const std::string& piece : split_text(text, " + ")) {
+    if (piece == "Alt") keys.push_back({18, true});
+    else if (piece == "Shift") keys.push_back({16, true});
+    else if (piece == "Ctrl") keys.push_back({17, true});
+    else keys.push_back({KeyNameTable::code_for_name(piece), false});
+  }
+  return keys;
+}

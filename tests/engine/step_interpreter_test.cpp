@@ -1,0 +1,209 @@
+#include "engine/step_interpreter.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/engine/fake_waits.h"
+#include "tests/engine/recording_sink.h"
+
+namespace {
+
+using R = std::vector<InputRecord>;
+using W = std::vector<WaitRecord>;
+namespace F = MouseFlags;
+constexpr uint32_t U = KeyFlags::Unicode, UP = KeyFlags::KeyUp;
+
+R join(std::initializer_list<R> parts) {
+  R out;
+  for (const R& p : parts) out.insert(out.end(), p.begin(), p.end());
+  return out;
+}
+R units(std::u16string_view text) {
+  R out;
+  for (char16_t u : text) {
+    out.push_back({"typed", U, u, 0});
+    out.push_back({"typed", U | UP, u, 0});
+  }
+  return out;
+}
+const R left_click{mouse(F::LeftDown), mouse(F::LeftUp)};
+const R right_click{mouse(F::RightDown), mouse(F::RightUp)};
+
+class Pass {
+ public:
+  explicit Pass(std::vector<std::string> rows) {
+    for (const std::string& r : rows) list.append_code_line(r);
+  }
+  void run() {
+    interpreter.run_pass([this] { return go_on; });
+  }
+
+  ScriptList list;
+  FakeClock clock;
+  FakeStopSignal stop;
+  FakeWaiter waiter{clock, stop};
+  RecordingSink sink{clock};
+  VirtualDesktop desktop{0, 0, 1920, 1080};
+  InputInjector injector{sink, waiter, desktop};
+  StepInterpreter interpreter{list, injector, waiter};
+  bool go_on = true;
+};
+
+struct RowCase {
+  std::string behaviour;
+  std::vector<std::string> rows;
+  R events;
+  W waits = {};
+};
+
+void check(const std::vector<RowCase>& cases) {
+  for (const RowCase& c : cases) {
+    Pass pass(c.rows);
+    pass.sink.place_cursor({100, 100});
+    pass.run();
+    EXPECT_EQ(pass.sink.events(), c.events) << c.behaviour;
+    EXPECT_EQ(pass.waiter.waits(), c.waits) << c.behaviour;
+  }
+}
+
+TEST(StepInterpreter, MouseSteps) {
+  check({
+      {"move", {R"(["鼠标移动","100","200",""])"}, {mouse(0xC001, 3413, 12136)}},
+      {"move without coordinates goes to 0, 0", {R"(["鼠标移动"])"}, {mouse(0xC001, 0, 0)}},
+      {"move to a negative position", {R"(["鼠标移动","-10","5",""])"}, {mouse(0xC001, -341, 303)}},
+      {"left click", {R"(["鼠标按键","左键","单击",""])"}, left_click},
+      {"right double click", {R"(["鼠标按键","右键","双击",""])"}, join({right_click, right_click}), {{"pumping", 500}}},
+      {"left double click", {R"(["鼠标按键","左键","双击",""])"}, join({left_click, left_click}), {{"paced", 100}}},
+      {"middle press", {R"(["鼠标按键","中键","按下",""])"}, {mouse(F::MiddleDown)}},
+      {"left release", {R"(["鼠标按键","左键","放开",""])"}, {mouse(F::LeftUp)}},
+      {"an unknown button word as the first does nothing", {R"(["鼠标按键","x","双击",""])"}, {}},
+      {"an unknown action word as the first does nothing", {R"(["鼠标按键","左键","y",""])"}, {}},
+      {"walk", {R"(["鼠标轨迹","103","101",""])"},
+       {cursor(100, 100), cursor(101, 101), cursor(102, 101), cursor(103, 101), cursor(103, 101)},
+       W(4, {"paced", walk_step_pause_ms})},
+  });
+}
+
+TEST(StepInterpreter, KeyStepsAreAlwaysExtended) {
+  check({
+      {"tap", {R"(["键盘按键","单按","A",""])"}, {key(65, 0x1E, 1), key(65, 0x1E, 3)}},
+      {"hold", {R"(["键盘按键","按住","Ctrl",""])"}, {key(17, 0x1D, 1)}},
+      {"let go", {R"(["键盘按键","松开","Enter",""])"}, {key(13, 0x1C, 3)}},
+      {"unknown key name sends code 0", {R"(["键盘按键","单按","NoSuchKey",""])"}, {key(0, 0, 1), key(0, 0, 3)}},
+      {"an unknown action word as the first does nothing", {R"(["键盘按键","x","A",""])"}, {}},
+  });
+}
+
+TEST(StepInterpreter, CombinationPressesInOrderThenReleasesInTheSameOrder) {
+  check({
+      {"Ctrl + Shift + A", {R"(["组合按键","Ctrl + Shift + A",""])"},
+       {key(17, 0x1D, 1), key(16, 0x2A, 1), key(65, 0x1E, 0), key(17, 0x1D, 3), key(16, 0x2A, 3), key(65, 0x1E, 2)}},
+      {"Alt + F4", {R"(["组合按键","Alt + F4",""])"},
+       {key(18, 0x38, 1), key(115, 0x3E, 0), key(18, 0x38, 3), key(115, 0x3E, 2)}},
+      {"a separator at the end adds nothing", {R"(["组合按键","A + ",""])"}, {key(65, 0x1E, 0), key(65, 0x1E, 2)}},
+      {"a separator at the start gives code 0", {R"(["组合按键"," + A",""])"},
+       {key(0, 0, 0), key(65, 0x1E, 0), key(0, 0, 2), key(65, 0x1E, 2)}},
+      {"the plus key", {R"(["组合按键","Ctrl + +",""])"},
+       {key(17, 0x1D, 1), key(107, 0x4E, 0), key(17, 0x1D, 3), key(107, 0x4E, 2)}},
+      {"Win is an ordinary key", {R"(["组合按键","Win + D",""])"},
+       {key(91, 0x5B, 0), key(68, 0, 0), key(91, 0x5B, 2), key(68, 0, 2)}},
+      {"modifier words are case-sensitive", {R"(["组合按键","ctrl + A",""])"},
+       {key(0, 0, 0), key(65, 0x1E, 0), key(0, 0, 2), key(65, 0x1E, 2)}},
+      {"an empty combination does nothing", {R"(["组合按键","",""])"}, {}},
+  });
+}
+
+TEST(StepInterpreter, WaitsReadTheirTimeWithTextToInt) {
+  check({
+      {"200", {R"(["等待时间","200","毫秒",""])"}, {}, {{"paced", 200}}},
+      {"full-width digits", {R"(["等待时间","２００","毫秒",""])"}, {}, {{"paced", 200}}},
+      {"digits then letters", {R"(["等待时间","12ab","毫秒",""])"}, {}, {{"paced", 12}}},
+      {"not a number", {R"(["等待时间","abc","毫秒",""])"}, {}, {{"paced", 0}}},
+      {"negative", {R"(["等待时间","-5","毫秒",""])"}, {}, {{"paced", -5}}},
+      {"missing", {R"(["等待时间"])"}, {}, {{"paced", 0}}},
+  });
+  Pass pass({R"(["等待时间","-5","毫秒",""])", R"(["等待时间","abc",""])", R"(["等待时间","２００",""])"});
+  pass.run();
+  EXPECT_EQ(pass.clock.now_ms(), 200) << "only the full-width 200 waits";
+}
+
+TEST(StepInterpreter, TypeTextStep) {
+  check({
+      {"text", {R"(["输入文本","a+b中",""])"}, units(u"a+b中")},
+      {"empty text types nothing", {R"(["输入文本","",""])"}, {}},
+      {"rejected syntax types nothing", {R"(["输入文本","{ENTER",""])"}, {}},
+  });
+}
+
+TEST(StepInterpreter, RowsThatAreNotStepsAreSkipped) {
+  check({
+      {"a bare word", {"鼠标按键", R"(["鼠标按键","左键","单击",""])"}, left_click},
+      {"broken JSON", {R"(["鼠标按键","左键")", R"(["键盘按键","单按","A",""])"}, {key(65, 0x1E, 1), key(65, 0x1E, 3)}},
+      {"an unknown keyword", {R"(["跳舞","左键","单击",""])"}, {}},
+      {"an object", {R"({"a":"鼠标按键"})"}, {}},
+      {"an empty list", {}, {}},
+  });
+}
+
+TEST(StepInterpreter, CurrentCodesPersistWithinAPass) {
+  check({
+      {"an unknown button keeps the left button", {R"(["鼠标按键","左键","单击",""])", R"(["鼠标按键","x","双击",""])"},
+       join({left_click, left_click, left_click}), {{"paced", 100}}},
+      {"an unknown action keeps the click", {R"(["鼠标按键","左键","单击",""])", R"(["鼠标按键","右键","y",""])"},
+       join({left_click, right_click})},
+      {"an unknown key action keeps the hold", {R"(["键盘按键","按住","A",""])", R"(["键盘按键","x","B",""])"},
+       {key(65, 0x1E, 1), key(66, 0x30, 1)}},
+      {"mouse and key codes are separate", {R"(["鼠标按键","左键","单击",""])", R"(["键盘按键","单击","A",""])"},
+       left_click},
+  });
+}
+
+TEST(StepInterpreter, CodesStartAfreshInEveryPass) {
+  Pass pass({R"(["鼠标按键","x","双击",""])", R"(["鼠标按键","左键","单击",""])"});
+  pass.run();
+  pass.run();
+  EXPECT_EQ(pass.sink.events(), join({left_click, left_click}));
+}
+
+TEST(StepInterpreter, AnEmptyCodeLineDoesNothing) {
+  check({
+      {"after a step", {R"(["鼠标按键","左键","单击",""])", "", R"(["键盘按键","单按","A",""])"},
+       join({left_click, {key(65, 0x1E, 1), key(65, 0x1E, 3)}})},
+      {"as the first row", {"", R"(["鼠标按键","左键","单击",""])"}, left_click},
+  });
+}
+
+TEST(StepInterpreter, RowCountIsFixedAtTheStartAndRowsAreReadWhenTheyRun) {
+  Pass pass({R"(["等待时间","10",""])", R"(["鼠标按键","左键","单击",""])"});
+  pass.waiter.during_wait = [&](int32_t) {
+    pass.list.set_code_line(1, R"(["鼠标按键","右键","单击",""])");
+    pass.list.append_code_line(R"(["键盘按键","单按","A",""])");
+  };
+  pass.run();
+  EXPECT_EQ(pass.sink.events(), right_click) << "row 1 as changed, the added row not run";
+}
+
+TEST(StepInterpreter, RowsDeletedDuringThePassReadAsEmpty) {
+  Pass pass({R"(["等待时间","10",""])", R"(["鼠标按键","左键","单击",""])", R"(["鼠标按键","左键","单击",""])"});
+  pass.waiter.during_wait = [&](int32_t) { pass.list.clear(); };
+  pass.run();
+  EXPECT_TRUE(pass.sink.events().empty());
+}
+
+TEST(StepInterpreter, PassEndsBeforeTheNextRowWhenToldToStop) {
+  Pass pass({R"(["鼠标按键","左键","按下",""])", R"(["等待时间","5000",""])", R"(["鼠标按键","左键","放开",""])"});
+  pass.waiter.during_wait = [&](int32_t) {
+    pass.go_on = false;
+    pass.stop.raise();
+  };
+  pass.run();
+  EXPECT_EQ(pass.sink.events(), (R{mouse(F::LeftDown)}));
+  EXPECT_EQ(pass.waiter.waits(), (W{{"paced", 5000, false}}));
+  EXPECT_EQ(pass.clock.now_ms(), 0) << "the wait was cut short";
+
+  Pass not_started({R"(["鼠标按键","左键","单击",""])"});
+  not_started.go_on = false;
+  not_started.run();
+  EXPECT_TRUE(not_started.sink.events().empty());
+}
+
+}  // namespace
