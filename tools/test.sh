@@ -5,7 +5,7 @@
 # non-zero without counting a failure counts as one failure; so does a preset that
 # does not build.
 set -uo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 1
 source tools/lib/tier.sh
 source tools/lib/build.sh
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Unit tests of the portable core, native build.
-cd "$(dirname "$0")/../.."
+cd "$(dirname "$0")/../.." || exit 1
 source tools/lib/tier.sh
 source tools/lib/gtest_summary.sh
 

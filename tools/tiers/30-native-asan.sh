@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The same unit tests built with AddressSanitizer and UndefinedBehaviorSanitizer.
-cd "$(dirname "$0")/../.."
+cd "$(dirname "$0")/../.." || exit 1
 source tools/lib/tier.sh
 source tools/lib/gtest_summary.sh
 

@@ -3,7 +3,7 @@
 # journeys, then win64's win_tests. Where Wine runs no 32-bit program (kernels
 # without 32-bit support), the win32 ones are skipped and win64's journeys stand in.
 # Each exe gets WINE_TEST_SECONDS (default 600) before it is killed and counted failed.
-cd "$(dirname "$0")/../.."
+cd "$(dirname "$0")/../.." || exit 1
 source tools/lib/tier.sh
 source tools/lib/gtest_summary.sh
 source tools/wine_env.sh
