@@ -9,8 +9,8 @@ constexpr std::array controls{
     ControlSpec{CodeEditControls::ModifyButton, ControlKind::Button, {130, 162, 96, 32}, "修改"},
 };
 
-// Over the main window's list, where the edited row is.
-constexpr FormSpec form{"CodeEditDialog", {400, 250, 380, 236}, "", controls};
+// Over the lower left of the main window, leaving the list's code lines in view.
+constexpr FormSpec form{"CodeEditDialog", {60, 300, 380, 236}, "", controls};
 
 }  // namespace
 

@@ -14,6 +14,7 @@ class ModelessWindow {
   // Creates the window and lets `wire` connect its controls, or brings the open one
   // to the front (without wiring it again). Returns its controls.
   virtual Form& open(const Wiring& wire) = 0;
-  // Closes the window once the event being handled has returned.
+  // Closes the window; may be called from one of its own handlers, which then
+  // returns normally.
   virtual void close() = 0;
 };
