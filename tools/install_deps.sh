@@ -17,8 +17,9 @@ locale_name=zh_CN.UTF-8
 
 native_arch=$(dpkg --print-architecture)
 # One dpkg-query for all: lines "name:arch".
+# dpkg-query fails when any is unknown; its lines for the others still count.
 present=$(dpkg-query -W -f='${db:Status-Status} ${Package}:${Architecture}\n' "${packages[@]}" 2>/dev/null |
-  sed -n 's/^installed //p')
+  sed -n 's/^installed //p' || true)
 
 installed() {
   local name=${1%%:*} arch=${1#*:}
@@ -50,9 +51,15 @@ if [[ ${#missing[@]} -gt 0 ]]; then
   if ! dpkg --print-foreign-architectures | grep -qx i386; then
     dpkg --add-architecture i386
   fi
-  apt-get update -qq </dev/null
-  apt-get install -y -qq -o Dpkg::Options::=--force-confdef -o Dpkg::Options::=--force-confold \
-    "${missing[@]}" </dev/null
+  log=$(mktemp)
+  if ! { apt-get update -qq &&
+    apt-get install -y -qq -o Dpkg::Options::=--force-confdef -o Dpkg::Options::=--force-confold \
+      "${missing[@]}"; } </dev/null >"$log" 2>&1; then
+    tail -n 40 "$log"
+    echo "install_deps: apt-get failed (whole log: $log)" >&2
+    exit 1
+  fi
+  rm -f "$log"
 fi
 
 if ! locale_present; then
@@ -62,6 +69,6 @@ if ! locale_present; then
   elif ! grep -q "^$locale_name UTF-8" /etc/locale.gen; then
     echo "$locale_name UTF-8" >>/etc/locale.gen
   fi
-  locale-gen
+  locale-gen >/dev/null
 fi
 echo "install_deps: done"

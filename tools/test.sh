@@ -23,6 +23,7 @@ if ! bash tools/install_deps.sh; then
   tier_fail "tools/install_deps.sh"
   finish
 fi
+echo "install_deps: $(elapsed_since "$started")"
 
 mkdir -p build
 for preset in native native-asan win32 win64; do
