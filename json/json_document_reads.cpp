@@ -5,7 +5,7 @@
 #include "json/json_text.h"
 
 std::string JsonDocument::get_text(std::string_view path) const {
-  const JsonNode* node = json::find_node(root_, json::widen_text(path));
+  const JsonNode* node = json::find_node(root_, path);
   if (node == nullptr) return {};
   switch (node->kind) {
     case JsonKind::String: return json::narrow_text(node->value.text);
@@ -17,7 +17,7 @@ std::string JsonDocument::get_text(std::string_view path) const {
 }
 
 int32_t JsonDocument::get_int(std::string_view path) const {
-  const JsonNode* node = json::find_node(root_, json::widen_text(path));
+  const JsonNode* node = json::find_node(root_, path);
   if (node == nullptr) return 0;
   switch (node->kind) {
     case JsonKind::Real: return json::real_to_int32(node->value.real);

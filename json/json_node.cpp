@@ -1,5 +1,6 @@
 #include "json/json_node.h"
 
+#include <algorithm>
 #include <new>
 
 #include "json/json_array_store.h"
@@ -37,10 +38,16 @@ void take_children(JsonNode* node, JsonNode*& dying) {
   }
 }
 
+void free_string(JsonNode* node) {
+  if (!node->text_in_block) free_text(*node->allocator, node->value.text);
+  node->value.text = nullptr;
+  node->text_in_block = false;
+}
+
 // Frees what the node owns besides its children (already taken), and leaves it Null.
 void free_content(JsonNode* node) {
   JsonAllocator& allocator = *node->allocator;
-  if (node->kind == JsonKind::String) free_text(allocator, node->value.text);
+  if (node->kind == JsonKind::String) free_string(node);
   if (node->kind == JsonKind::Array) JsonArrayStore::destroy(node->value.array, allocator);
   if (node->kind == JsonKind::Object) JsonMemberTable::destroy(node->value.members, allocator);
   free_text(allocator, node->literal);
@@ -70,14 +77,21 @@ bool create_container(JsonNode* node, JsonKind kind) {
   return node->value.members != nullptr;
 }
 
-}  // namespace
-
-JsonNode* create_node(JsonAllocator& allocator, JsonKind kind) {
-  void* block = allocator.allocate(sizeof(JsonNode));
+// A node with `extra_units` zero-filled UTF-16 units after it in the same block.
+JsonNode* new_node(JsonAllocator& allocator, size_t extra_units) {
+  void* block = allocator.allocate(sizeof(JsonNode) + extra_units * sizeof(char16_t));
   if (block == nullptr) return nullptr;
   JsonNode* node = new (block) JsonNode{};
   node->ref_count.store(1, std::memory_order_relaxed);
   node->allocator = &allocator;
+  return node;
+}
+
+}  // namespace
+
+JsonNode* create_node(JsonAllocator& allocator, JsonKind kind) {
+  JsonNode* node = new_node(allocator, 0);
+  if (node == nullptr) return nullptr;
   if (kind == JsonKind::Array || kind == JsonKind::Object) {
     if (!create_container(node, kind)) {
       release(node);
@@ -106,7 +120,7 @@ void clear_content(JsonNode* node) {
 void empty_node(JsonNode* node) {
   JsonNode* dying = nullptr;
   take_children(node, dying);
-  if (node->kind == JsonKind::String) free_text(*node->allocator, node->value.text);
+  if (node->kind == JsonKind::String) free_string(node);
   if (node->kind != JsonKind::Array && node->kind != JsonKind::Object) node->value = JsonValue{};
   free_text(*node->allocator, node->literal);
   free_all(dying);
@@ -120,17 +134,35 @@ bool convert_to_container(JsonNode* node, JsonKind kind) {
   return true;
 }
 
-void set_scalar(JsonNode* node, const JsonScalar& scalar) {
-  clear_content(node);
+JsonNode* create_scalar_node(JsonAllocator& allocator, const JsonScalar& scalar) {
+  bool string = scalar.kind == JsonKind::String;
+  JsonNode* node = new_node(allocator, string ? scalar.text.size() + 1 : 0);
+  if (node == nullptr) return nullptr;
   node->kind = scalar.kind;
   node->value = scalar.value;
   node->literal = scalar.literal;
+  if (string) {
+    node->value.text = reinterpret_cast<char16_t*>(node + 1);
+    node->text_in_block = true;
+    std::copy(scalar.text.begin(), scalar.text.end(), node->value.text);
+  }
+  return node;
 }
 
-void free_scalar(JsonAllocator& allocator, JsonScalar& scalar) {
-  if (scalar.kind == JsonKind::String) free_text(allocator, scalar.value.text);
-  free_text(allocator, scalar.literal);
+bool set_scalar(JsonNode* node, const JsonScalar& scalar) {
+  clear_content(node);
+  if (scalar.kind == JsonKind::String) {
+    node->value.text = copy_text(*node->allocator, scalar.text);
+    if (node->value.text == nullptr) return false;
+  } else {
+    node->value = scalar.value;
+  }
+  node->kind = scalar.kind;
+  node->literal = scalar.literal;
+  return true;
 }
+
+void free_scalar(JsonAllocator& allocator, JsonScalar& scalar) { free_text(allocator, scalar.literal); }
 
 bool append_element(JsonNode* array, JsonNode* element) {
   if (!array->value.array->append(element, *array->allocator)) return false;

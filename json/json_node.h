@@ -28,17 +28,20 @@ struct JsonNode {
   JsonValue value;
   JsonNode* next_in_bucket;     // hash chain of the parent's member table, not owning
   JsonKind kind;
+  bool text_in_block;           // a String's text lives in the node's own block
   JsonNode* parent;             // the Array or Object holding the node, not owning
   char16_t* literal;            // owned text of a Null, Boolean or number as written
   JsonAllocator* allocator;     // where the node and everything it owns came from
 };
 
-// The content of a standalone value before it goes into a node. Its texts come from
-// the allocator of the node that will take them.
+// The content of a value before it goes into a node. The literal comes from the
+// allocator of the node that will take it; a String's text is only viewed here and is
+// copied by the node.
 struct JsonScalar {
   JsonKind kind = JsonKind::Null;
   JsonValue value{};
   char16_t* literal = nullptr;
+  std::u16string_view text;
 };
 
 namespace json {
@@ -60,9 +63,13 @@ void empty_node(JsonNode* node);
 // Makes the node an Array or Object with an empty container, unless it already is
 // one of that kind (then it is left untouched). False when out of memory.
 bool convert_to_container(JsonNode* node, JsonKind kind);
-// clear_content, then the node takes the scalar's kind, value and texts.
-void set_scalar(JsonNode* node, const JsonScalar& scalar);
-// Frees the texts a scalar owns, for one that never went into a node.
+// A node holding the scalar (a String with its text in the node's block), taking the
+// literal; nullptr when out of memory, the literal then still the caller's.
+JsonNode* create_scalar_node(JsonAllocator& allocator, const JsonScalar& scalar);
+// clear_content, then the node takes the scalar's kind, value and literal. False when
+// a String's text cannot be copied (the node is then Null, the literal the caller's).
+bool set_scalar(JsonNode* node, const JsonScalar& scalar);
+// Frees the literal of a scalar that never went into a node.
 void free_scalar(JsonAllocator& allocator, JsonScalar& scalar);
 
 // Hands the element's reference to the Array. False when out of memory; the element

@@ -2,10 +2,20 @@
 
 #include "json/json_node.h"
 #include "json/json_number_read.h"
+#include "json/json_text.h"
 
 namespace {
 
 bool is_escapable(char16_t c) { return c == u'.' || c == u'[' || c == u'\\' || c == u']'; }
+
+// "[k]" with up to nine digits: the one index segment the splitter would give.
+bool is_plain_index(std::string_view path) {
+  if (path.size() < 3 || path.size() > 11 || path.front() != '[' || path.back() != ']') return false;
+  for (size_t k = 1; k + 1 < path.size(); ++k) {
+    if (path[k] < '0' || path[k] > '9') return false;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -63,6 +73,17 @@ const JsonNode* find_node(const JsonNode* root, std::u16string_view path) {
     node = segment.is_index ? child_at(node, segment.index) : member_named(node, segment.name);
   }
   return node;
+}
+
+// The interpreter reads "[0]", "[1]" and "[2]" after every line: those go straight to
+// the element, without converting and splitting the path.
+const JsonNode* find_node(const JsonNode* root, std::string_view path) {
+  if (root != nullptr && is_plain_index(path)) {
+    int32_t index = 0;
+    for (size_t k = 1; k + 1 < path.size(); ++k) index = index * 10 + (path[k] - '0');
+    return child_at(root, index);
+  }
+  return find_node(root, widen_text(path));
 }
 
 }  // namespace json

@@ -40,5 +40,7 @@ namespace json {
 // The node the path selects below `root` (root itself for a path without segments),
 // or nullptr when a step leads nowhere.
 const JsonNode* find_node(const JsonNode* root, std::u16string_view path);
+// The same for a code page 936 path, converted with widen_text.
+const JsonNode* find_node(const JsonNode* root, std::string_view path);
 
 }  // namespace json

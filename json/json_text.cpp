@@ -58,6 +58,7 @@ char16_t* copy_text(JsonAllocator& allocator, std::u16string_view units) {
 }
 
 void free_text(JsonAllocator& allocator, char16_t*& text) {
+  if (text == nullptr) return;
   allocator.release(text);
   text = nullptr;
 }

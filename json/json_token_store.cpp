@@ -16,12 +16,11 @@ JsonError JsonParseRun::store_token(JsonNode& container, int32_t start, int32_t 
   JsonScalar scalar;
   JsonError made = make_scalar(start, length, scalar);
   if (made != JsonError::Ok) return made;
-  JsonNode* node = json::create_node(allocator_, JsonKind::Null);
+  JsonNode* node = json::create_scalar_node(allocator_, scalar);
   if (node == nullptr) {
     json::free_scalar(allocator_, scalar);
     return fail_at(start, JsonError::OutOfMemory);
   }
-  json::set_scalar(node, scalar);
   bool attached = attach(container, node);
   if (container.kind == JsonKind::Object) {
     name_start_ = -1;
@@ -55,8 +54,7 @@ JsonError JsonParseRun::make_string(int32_t start, int32_t length, JsonScalar& s
   if (token[length - 1] != token[0]) return fail_at(start, JsonError::BadValue);
   int32_t unescaped = json::unescape_in_place(token, length, options_.decode_u_escapes);
   scalar.kind = JsonKind::String;
-  scalar.value.text = json::copy_text(allocator_, std::u16string_view(token + 1, static_cast<size_t>(unescaped - 2)));
-  if (scalar.value.text == nullptr) return fail_at(start, JsonError::OutOfMemory);
+  scalar.text = std::u16string_view(token + 1, static_cast<size_t>(unescaped - 2));
   return JsonError::Ok;
 }
 
@@ -106,7 +104,10 @@ JsonError JsonParseRun::store_bare() {
   JsonScalar scalar;
   JsonError made = make_scalar(0, n_, scalar);
   if (made != JsonError::Ok) return made;
-  json::set_scalar(&root_, scalar);
+  if (!json::set_scalar(&root_, scalar)) {
+    json::free_scalar(allocator_, scalar);
+    return fail_at(0, JsonError::OutOfMemory);
+  }
   bare_held_ = true;
   bare_pending_ = false;
   return JsonError::Ok;

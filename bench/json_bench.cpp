@@ -1,0 +1,157 @@
+// parse_into plus the reads of a pass, per code line, against cJSON and RapidJSON
+// parsing the same lines in UTF-8 and reading the same elements.
+#include <benchmark/benchmark.h>
+#include <cjson/cJSON.h>
+#include <rapidjson/document.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "json/json_document.h"
+#include "platform/codepage.h"
+#include "script/code_line.h"
+
+namespace {
+
+enum class Read { None, Text, Int };
+
+// A code line and how the interpreter reads its elements 1 and 2 (element 0 is
+// always read as text).
+struct Line {
+  std::string text;  // code page 936, as the list holds it
+  Read first;
+  Read second;
+  std::string utf8;  // the same line for the reference parsers
+};
+
+std::string to_utf8(std::u16string_view text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char32_t c = text[i];
+    if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size()) c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      out += static_cast<char>(0xE0 | (c >> 12));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      out += static_cast<char>(0xF0 | (c >> 18));
+      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
+
+Line line(std::string text, Read first, Read second) {
+  std::string utf8 = to_utf8(codepage::to_utf16(text));
+  return Line{std::move(text), first, second, std::move(utf8)};
+}
+
+// The editor's seven kinds, as a script holds them.
+const std::vector<Line>& typical_lines() {
+  static const std::vector<Line> lines = {
+      line(CodeLine::build("鼠标移动", "1024", "768"), Read::Int, Read::Int),
+      line(CodeLine::build("鼠标按键", "左键", "单击"), Read::Text, Read::Text),
+      line(CodeLine::build("键盘按键", "单按", "Enter"), Read::Text, Read::Text),
+      line(CodeLine::build("等待时间", "200", "毫秒"), Read::Text, Read::None),
+      line(CodeLine::build("组合按键", "Ctrl + Shift + A"), Read::Text, Read::None),
+      line(CodeLine::build("输入文本", "你好，世界 hello"), Read::Text, Read::None),
+      line(CodeLine::build("鼠标轨迹", "300", "400"), Read::Int, Read::Int),
+  };
+  return lines;
+}
+
+// One line holding a 10 KB text of Chinese and ASCII.
+const std::vector<Line>& long_line() {
+  static const std::vector<Line> lines = [] {
+    std::string text;
+    while (text.size() < 10 * 1024) text += "自动化测试 typed text 1234, ";
+    return std::vector<Line>{line(CodeLine::build("输入文本", text), Read::Text, Read::None)};
+  }();
+  return lines;
+}
+
+// Sums what was read, so that the reads cannot be optimised away.
+struct Sink {
+  size_t bytes = 0;
+  long value = 0;
+  void text(const std::string& s) { bytes += s.size(); }
+  void number(long v) { value += v; }
+};
+
+void read_ours(const JsonDocument& doc, const Line& l, Sink& sink) {
+  static const char* const paths[] = {"[0]", "[1]", "[2]"};
+  sink.text(doc.get_text(paths[0]));
+  const Read reads[] = {l.first, l.second};
+  for (int k = 0; k < 2; ++k) {
+    if (reads[k] == Read::Text) sink.text(doc.get_text(paths[k + 1]));
+    if (reads[k] == Read::Int) sink.number(doc.get_int(paths[k + 1]));
+  }
+}
+
+template <typename Element>
+void read_reference(Element element, const Line& l, Sink& sink) {
+  sink.text(std::string(element(0)));
+  const Read reads[] = {l.first, l.second};
+  for (int k = 0; k < 2; ++k) {
+    if (reads[k] == Read::Text) sink.text(std::string(element(k + 1)));
+    if (reads[k] == Read::Int) sink.number(std::strtol(element(k + 1), nullptr, 10));
+  }
+}
+
+// One line per iteration, cycling through the set: the time is per line.
+void ours(benchmark::State& state, const std::vector<Line>& lines) {
+  JsonDocument doc;
+  doc.parse();
+  Sink sink;
+  size_t k = 0;
+  for (auto _ : state) {
+    const Line& l = lines[k++ % lines.size()];
+    doc.parse_into(l.text);
+    read_ours(doc, l, sink);
+  }
+  benchmark::DoNotOptimize(sink);
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * lines[0].text.size()));
+}
+
+void cjson(benchmark::State& state, const std::vector<Line>& lines) {
+  Sink sink;
+  size_t k = 0;
+  for (auto _ : state) {
+    const Line& l = lines[k++ % lines.size()];
+    cJSON* root = cJSON_Parse(l.utf8.c_str());
+    read_reference([&](int i) { return cJSON_GetArrayItem(root, i)->valuestring; }, l, sink);
+    cJSON_Delete(root);
+  }
+  benchmark::DoNotOptimize(sink);
+}
+
+void rapidjson_dom(benchmark::State& state, const std::vector<Line>& lines) {
+  Sink sink;
+  size_t k = 0;
+  for (auto _ : state) {
+    const Line& l = lines[k++ % lines.size()];
+    rapidjson::Document doc;
+    doc.Parse(l.utf8.c_str());
+    read_reference([&](int i) { return doc[static_cast<rapidjson::SizeType>(i)].GetString(); }, l, sink);
+  }
+  benchmark::DoNotOptimize(sink);
+}
+
+BENCHMARK_CAPTURE(ours, code_lines, typical_lines());
+BENCHMARK_CAPTURE(cjson, code_lines, typical_lines());
+BENCHMARK_CAPTURE(rapidjson_dom, code_lines, typical_lines());
+BENCHMARK_CAPTURE(ours, line_of_10kb, long_line());
+BENCHMARK_CAPTURE(cjson, line_of_10kb, long_line());
+BENCHMARK_CAPTURE(rapidjson_dom, line_of_10kb, long_line());
+
+}  // namespace
+
+BENCHMARK_MAIN();
