@@ -1,0 +1,16 @@
+#pragma once
+// The window id of each control of a form: 1000 plus its index in the form's table.
+// Tests in another process find the program's controls by these ids.
+#include <cstddef>
+#include <string_view>
+
+#include "platform/form_spec.h"
+
+inline constexpr int first_control_id = 1000;
+
+constexpr int control_id(std::size_t index) { return first_control_id + static_cast<int>(index); }
+
+// -1 when the form has no control of that name.
+int control_index(const FormSpec& form, std::string_view name);
+// -1 when the id names no control of the form.
+int control_index(const FormSpec& form, int id);
