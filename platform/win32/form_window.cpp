@@ -1,0 +1,188 @@
+#include "platform/win32/form_window.h"
+
+#include <commctrl.h>
+
+#include <string>
+
+#include "platform/codepage.h"
+#include "platform/control_id.h"
+#include "platform/dpi_scale.h"
+#include "platform/win32/banner.h"
+#include "platform/win32/combo_box.h"
+#include "platform/win32/control_class.h"
+#include "platform/win32/entry_filter.h"
+#include "platform/win32/window_text.h"
+
+namespace {
+
+int screen_dpi() {
+  HDC screen = GetDC(nullptr);
+  int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  return dpi > 0 ? dpi : design_dpi;
+}
+
+void register_class(HINSTANCE instance, WNDPROC proc) {
+  static const ATOM atom = [&] {
+    INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_LISTVIEW_CLASSES};
+    InitCommonControlsEx(&controls);
+    WNDCLASSEXW cls{};
+    cls.cbSize = sizeof(cls);
+    cls.lpfnWndProc = proc;
+    cls.hInstance = instance;
+    cls.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+    cls.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+    cls.lpszClassName = form_window_class;
+    return RegisterClassExW(&cls);
+  }();
+  (void)atom;
+}
+
+// Where a control goes in the window's client area, in design pixels.
+Place client_place(const FormSpec& spec, const ControlSpec& control) {
+  Place place = control.place;
+  if (const ControlSpec* group = control.parent.empty() ? nullptr : spec.find(control.parent)) {
+    place.x += group->place.x;
+    place.y += group->place.y;
+  }
+  return place;
+}
+
+}  // namespace
+
+FormWindow::FormWindow(const FormSpec& spec, HINSTANCE instance, HWND owner)
+    : spec_(spec), dpi_(screen_dpi()), fonts_(dpi_), menus_(spec.menus) {
+  register_class(instance, window_proc);
+  Place outer = scale_place(spec.place, dpi_);
+  std::u16string caption = codepage::to_utf16(spec.caption);
+  constexpr DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+  CreateWindowExW(0, form_window_class, reinterpret_cast<const wchar_t*>(caption.c_str()), style, outer.x, outer.y,
+                  outer.width, outer.height, owner, nullptr, instance, this);
+  if (!window_) return;
+  thread_ = std::make_unique<WindowThread>(window_);
+  create_controls(instance);
+}
+
+FormWindow::~FormWindow() {
+  if (window_) DestroyWindow(window_);
+}
+
+HWND FormWindow::control(std::string_view name) const {
+  int index = control_index(spec_, name);
+  return index >= 0 && window_ ? controls_[static_cast<size_t>(index)] : nullptr;
+}
+
+void FormWindow::show(int show_command) {
+  ShowWindow(window_, show_command);
+  UpdateWindow(window_);
+}
+
+void FormWindow::create_controls(HINSTANCE instance) {
+  for (size_t i = 0; i < spec_.controls.size(); ++i)
+    controls_.push_back(create_control(spec_.controls[i], static_cast<int>(i), instance));
+  stack_by_layer();
+}
+
+HWND FormWindow::create_control(const ControlSpec& c, int index, HINSTANCE instance) {
+  ControlClass cls = control_class(c);
+  if (!cls.name) return nullptr;
+  Place place = scale_place(client_place(spec_, c), dpi_);
+  bool combo = c.kind == ControlKind::ComboBox || c.kind == ControlKind::DropDownList;
+  // A combo box's window height includes its drop-down list.
+  int height = combo ? place.height + scale_length(combo_list_height, dpi_) : place.height;
+  std::u16string text = combo ? std::u16string() : codepage::to_utf16(c.text);
+  HWND control = CreateWindowExW(cls.ex_style, cls.name, reinterpret_cast<const wchar_t*>(text.c_str()), cls.style,
+                                 place.x, place.y, place.width, height, window_,
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(control_id(static_cast<size_t>(index)))),
+                                 instance, nullptr);
+  if (!control) return nullptr;
+  SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.text()), FALSE);
+  switch (c.kind) {
+    case ControlKind::DropDownList:
+      fill_combo_box(control, c.text);
+      fit_combo_box_height(control, place.height);
+      break;
+    case ControlKind::ComboBox:
+      set_window_text(control, c.text);
+      fit_combo_box_height(control, place.height);
+      break;
+    case ControlKind::CheckBox:
+    case ControlKind::RadioButton:
+      SendMessageW(control, BM_SETCHECK, (c.style & ControlStyle::Checked) ? BST_CHECKED : BST_UNCHECKED, 0);
+      break;
+    case ControlKind::EditBox: apply_entry_filter(control, c.style); break;
+    case ControlKind::ReportList:
+      SendMessageW(control, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER,
+                   LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER);
+      break;
+    default: break;
+  }
+  return control;
+}
+
+// Pushing each control to the bottom in turn, top layer first, leaves the layers
+// stacked with the table's order kept inside each layer.
+void FormWindow::stack_by_layer() {
+  for (int layer = 2; layer >= 0; --layer) {
+    for (size_t i = 0; i < controls_.size(); ++i) {
+      if (controls_[i] && paint_layer(spec_.controls[i].kind) == layer)
+        SetWindowPos(controls_[i], HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+  }
+}
+
+void FormWindow::check_radio(int index) {
+  const ControlSpec& clicked = spec_.controls[static_cast<size_t>(index)];
+  for (size_t i = 0; i < spec_.controls.size(); ++i) {
+    const ControlSpec& c = spec_.controls[i];
+    if (c.kind != ControlKind::RadioButton || c.parent != clicked.parent) continue;
+    SendMessageW(controls_[i], BM_SETCHECK, static_cast<int>(i) == index ? BST_CHECKED : BST_UNCHECKED, 0);
+  }
+}
+
+void FormWindow::draw_picture(const DRAWITEMSTRUCT& item) {
+  RECT in_window = item.rcItem;
+  MapWindowPoints(item.hwndItem, window_, reinterpret_cast<POINT*>(&in_window), 2);
+  RECT client, visible;
+  GetClientRect(window_, &client);
+  IntersectRect(&visible, &in_window, &client);
+  MapWindowPoints(window_, item.hwndItem, reinterpret_cast<POINT*>(&visible), 2);
+  draw_banner(item.hDC, visible, codepage::to_utf16(spec_.caption), fonts_.title());
+}
+
+LRESULT FormWindow::handle_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_COMMAND: {
+      int index = control_index(spec_, static_cast<int>(LOWORD(wparam)));
+      if (index >= 0 && HIWORD(wparam) == BN_CLICKED && spec_.controls[static_cast<size_t>(index)].kind == ControlKind::RadioButton)
+        check_radio(index);
+      return 0;
+    }
+    case WM_DRAWITEM: {
+      const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lparam);
+      int index = control_index(spec_, static_cast<int>(item.CtlID));
+      if (index >= 0 && spec_.controls[static_cast<size_t>(index)].kind == ControlKind::PictureBox) {
+        draw_picture(item);
+        return TRUE;
+      }
+      break;
+    }
+    case WM_NCDESTROY:
+      window_ = nullptr;
+      for (HWND& control : controls_) control = nullptr;
+      break;
+  }
+  return DefWindowProcW(window, message, wparam, lparam);
+}
+
+LRESULT CALLBACK FormWindow::window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_NCCREATE) {
+    auto* self = static_cast<FormWindow*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
+    self->window_ = window;
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+  }
+  auto* self = reinterpret_cast<FormWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (!self) return DefWindowProcW(window, message, wparam, lparam);
+  if (message == WM_NCDESTROY) SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+  return self->handle_message(window, message, wparam, lparam);
+}

@@ -1,0 +1,57 @@
+#pragma once
+// The one builder of windows from forms: a top-level window and every control of a
+// FormSpec, each at its place (scaled by the display's DPI / 96), with its text and
+// initial state. Controls of a group box are children of the window, at the group's
+// origin plus their place, so that their notifications reach the window. Control
+// ids: control_id(index). The window itself is what the form's own rules need (the
+// banner, the radio groups, the typing filters); events go to Win32Form.
+#include <windows.h>
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/form_spec.h"
+#include "platform/win32/form_menus.h"
+#include "platform/win32/ui_fonts.h"
+#include "platform/win32/window_thread.h"
+
+// The window class of every form window, for finding them from other processes.
+inline constexpr wchar_t form_window_class[] = L"KeyReplayForm";
+
+class FormWindow {
+ public:
+  // Created hidden; `owner` keeps a dialog above its owner.
+  FormWindow(const FormSpec& spec, HINSTANCE instance, HWND owner = nullptr);
+  ~FormWindow();
+  FormWindow(const FormWindow&) = delete;
+  FormWindow& operator=(const FormWindow&) = delete;
+
+  const FormSpec& spec() const { return spec_; }
+  int dpi() const { return dpi_; }
+  // Null once the window has been destroyed (closed).
+  HWND handle() const { return window_; }
+  // Null for timers, unknown names and once the window has gone.
+  HWND control(std::string_view name) const;
+  WindowThread& thread() const { return *thread_; }
+  const FormMenus& menus() const { return menus_; }
+
+  void show(int show_command);
+
+ private:
+  static LRESULT CALLBACK window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+  LRESULT handle_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+  void create_controls(HINSTANCE instance);
+  HWND create_control(const ControlSpec& control, int index, HINSTANCE instance);
+  void stack_by_layer();
+  void check_radio(int index);
+  void draw_picture(const DRAWITEMSTRUCT& item);
+
+  const FormSpec& spec_;
+  int dpi_;
+  UiFonts fonts_;
+  FormMenus menus_;
+  HWND window_ = nullptr;
+  std::vector<HWND> controls_;  // by index; null for windowless controls
+  std::unique_ptr<WindowThread> thread_;
+};

@@ -1,0 +1,120 @@
+#include "platform/win32/script_list_view.h"
+
+#include <commctrl.h>
+
+#include <array>
+
+#include "platform/codepage.h"
+#include "platform/dpi_scale.h"
+
+namespace {
+
+constexpr UINT_PTR subclass_id = 0x534C;  // "SL"
+
+struct Column {
+  std::u16string_view title;
+  int width;
+};
+constexpr std::array<Column, 4> columns{{{u"", 8}, {u"编号", 0}, {u"代码内容", 0}, {u"执行代码", 350}}};
+
+// Sets `updating` for the scope of the view's own changes to the list.
+class Updating {
+ public:
+  explicit Updating(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
+  ~Updating() { flag_ = was_; }
+  Updating(const Updating&) = delete;
+  Updating& operator=(const Updating&) = delete;
+
+ private:
+  bool& flag_;
+  bool was_;
+};
+
+}  // namespace
+
+ScriptListView::ScriptListView(FormWindow& window, std::string_view control, ScriptList& model)
+    : window_(window), list_(window.control(control)), model_(model) {
+  add_columns();
+  SetWindowSubclass(window_.handle(), window_proc, subclass_id, reinterpret_cast<DWORD_PTR>(this));
+  model_.set_listener(this);
+  rows_changed();
+  selection_changed();
+}
+
+ScriptListView::~ScriptListView() {
+  model_.set_listener(nullptr);
+  if (window_.handle()) RemoveWindowSubclass(window_.handle(), window_proc, subclass_id);
+}
+
+void ScriptListView::add_columns() {
+  for (size_t i = 0; i < columns.size(); ++i) {
+    std::u16string title(columns[i].title);
+    LVCOLUMNW column{};
+    column.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT | LVCF_SUBITEM;
+    column.fmt = LVCFMT_LEFT;
+    column.cx = scale_length(columns[i].width, window_.dpi());
+    column.pszText = reinterpret_cast<wchar_t*>(title.data());
+    column.iSubItem = static_cast<int>(i);
+    SendMessageW(list_, LVM_INSERTCOLUMNW, i, reinterpret_cast<LPARAM>(&column));
+  }
+}
+
+void ScriptListView::rows_changed() {
+  window_.thread().call([this] {
+    Updating updating(updating_);
+    SendMessageW(list_, LVM_SETITEMCOUNT, static_cast<WPARAM>(model_.row_count()), LVSICF_NOSCROLL);
+    InvalidateRect(list_, nullptr, FALSE);
+  });
+}
+
+void ScriptListView::selection_changed() {
+  window_.thread().call([this] { show_model_selection(); });
+}
+
+void ScriptListView::scroll_into_view(int row) {
+  window_.thread().call([this, row] { SendMessageW(list_, LVM_ENSUREVISIBLE, static_cast<WPARAM>(row), FALSE); });
+}
+
+int ScriptListView::shown_selection() const {
+  return static_cast<int>(SendMessageW(list_, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+}
+
+void ScriptListView::show_model_selection() {
+  int row = model_.selection();
+  if (row == shown_selection()) return;
+  Updating updating(updating_);
+  LVITEMW state{};
+  state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+  SendMessageW(list_, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&state));
+  if (row < 0) return;
+  state.state = LVIS_SELECTED | LVIS_FOCUSED;
+  SendMessageW(list_, LVM_SETITEMSTATE, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&state));
+}
+
+void ScriptListView::fill_item(LVITEMW& item) {
+  if (!(item.mask & LVIF_TEXT) || !item.pszText || item.cchTextMax <= 0) return;
+  ScriptRow row = model_.row(item.iItem);
+  const std::string* texts[] = {nullptr, &row.number, &row.display_text, &row.code_line};
+  std::u16string text;
+  if (item.iSubItem > 0 && item.iSubItem < static_cast<int>(std::size(texts))) text = codepage::to_utf16(*texts[item.iSubItem]);
+  size_t n = text.copy(reinterpret_cast<char16_t*>(item.pszText), static_cast<size_t>(item.cchTextMax) - 1);
+  item.pszText[n] = L'\0';
+}
+
+void ScriptListView::on_notify(const NMHDR& header) {
+  if (header.hwndFrom != list_) return;
+  if (header.code == LVN_GETDISPINFOW) {
+    fill_item(reinterpret_cast<NMLVDISPINFOW*>(const_cast<NMHDR*>(&header))->item);
+  } else if (header.code == LVN_ITEMCHANGED && !updating_) {
+    const auto& change = reinterpret_cast<const NMLISTVIEW&>(header);
+    if ((change.uChanged & LVIF_STATE) && ((change.uOldState ^ change.uNewState) & LVIS_SELECTED))
+      model_.select(shown_selection());
+  }
+}
+
+LRESULT CALLBACK ScriptListView::window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
+                                             DWORD_PTR self) {
+  if (message == WM_NOTIFY) reinterpret_cast<ScriptListView*>(self)->on_notify(*reinterpret_cast<const NMHDR*>(lparam));
+  else if (message == WM_NCDESTROY) RemoveWindowSubclass(window, window_proc, subclass_id);
+  return DefSubclassProc(window, message, wparam, lparam);
+}

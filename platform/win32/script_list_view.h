@@ -1,0 +1,44 @@
+#pragma once
+// The report list that shows a ScriptList: a virtual list (LVS_OWNERDATA) that reads
+// its rows from the model when it paints, so that even huge scripts show at once.
+// Four left-aligned columns: untitled (8 px, empty), "编号" and "代码内容" (0 px, the
+// row number and display text, hidden until the user widens them) and "执行代码"
+// (350 px, the code line). The user's selection goes to ScriptList::select; the
+// model's selection, which moves when rows are inserted above it, is shown.
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <string>
+#include <string_view>
+
+#include "platform/win32/form_window.h"
+#include "script/script_list.h"
+
+class ScriptListView : public ScriptListListener {
+ public:
+  // On the window's thread; `window` and `model` must outlive the view. The model's
+  // notifications may come from any thread: they are handled on the window's.
+  ScriptListView(FormWindow& window, std::string_view control, ScriptList& model);
+  ~ScriptListView() override;
+  ScriptListView(const ScriptListView&) = delete;
+  ScriptListView& operator=(const ScriptListView&) = delete;
+
+  void rows_changed() override;
+  void selection_changed() override;
+  void scroll_into_view(int row) override;
+
+ private:
+  static LRESULT CALLBACK window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR id,
+                                      DWORD_PTR self);
+  void add_columns();
+  void on_notify(const NMHDR& header);
+  void fill_item(LVITEMW& item);
+  int shown_selection() const;
+  void show_model_selection();
+
+  FormWindow& window_;
+  HWND list_;
+  ScriptList& model_;
+  bool updating_ = false;  // the view is changing the list: its notifications are its own
+};

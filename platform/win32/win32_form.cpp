@@ -1,0 +1,202 @@
+#include "platform/win32/win32_form.h"
+
+#include <commctrl.h>
+
+#include <type_traits>
+
+#include "platform/codepage.h"
+#include "platform/control_id.h"
+#include "platform/win32/window_text.h"
+#include "script/key_names.h"
+
+namespace {
+constexpr UINT_PTR subclass_id = 0x5746;  // "WF"
+}
+
+Win32Form::Win32Form(FormWindow& window) : window_(window), timers_(window.spec().controls.size()) {
+  SetWindowSubclass(window_.handle(), window_proc, subclass_id, reinterpret_cast<DWORD_PTR>(this));
+  for (const ControlSpec& c : window_.spec().controls)
+    if (c.kind == ControlKind::EditBox) SetWindowSubclass(control(c.name), edit_proc, subclass_id, reinterpret_cast<DWORD_PTR>(this));
+}
+
+Win32Form::~Win32Form() {
+  if (!window_.handle()) return;
+  RemoveWindowSubclass(window_.handle(), window_proc, subclass_id);
+  for (const ControlSpec& c : window_.spec().controls)
+    if (c.kind == ControlKind::EditBox) RemoveWindowSubclass(control(c.name), edit_proc, subclass_id);
+  for (size_t i = 0; i < timers_.size(); ++i)
+    if (timers_[i].period() > 0) KillTimer(window_.handle(), static_cast<UINT_PTR>(control_id(i)));
+}
+
+template <class Work>
+auto Win32Form::on_window_thread(Work work) const {
+  using Result = decltype(work());
+  if constexpr (std::is_void_v<Result>) {
+    window_.thread().call(work);
+  } else {
+    Result result{};
+    window_.thread().call([&] { result = work(); });
+    return result;
+  }
+}
+
+std::string Win32Form::text(std::string_view name) const {
+  return on_window_thread([&] { return window_text(control(name)); });
+}
+
+void Win32Form::set_text(std::string_view name, std::string_view text) {
+  on_window_thread([&] { set_window_text(control(name), text); });
+}
+
+bool Win32Form::checked(std::string_view name) const {
+  return on_window_thread([&] { return SendMessageW(control(name), BM_GETCHECK, 0, 0) == BST_CHECKED; });
+}
+
+void Win32Form::set_checked(std::string_view name, bool checked) {
+  on_window_thread([&] { SendMessageW(control(name), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0); });
+}
+
+bool Win32Form::enabled(std::string_view name) const {
+  return on_window_thread([&] { return IsWindowEnabled(control(name)) != FALSE; });
+}
+
+void Win32Form::set_enabled(std::string_view name, bool enabled) {
+  on_window_thread([&] { EnableWindow(control(name), enabled); });
+}
+
+int Win32Form::selected_index(std::string_view name) const {
+  return on_window_thread([&] {
+    HWND c = control(name);
+    return c ? static_cast<int>(SendMessageW(c, CB_GETCURSEL, 0, 0)) : -1;
+  });
+}
+
+void Win32Form::select_index(std::string_view name, int index) {
+  on_window_thread([&] {
+    HWND c = control(name);
+    // Out of range clears the selection (Wine would keep the old one).
+    if (index < 0 || index >= SendMessageW(c, CB_GETCOUNT, 0, 0)) index = -1;
+    SendMessageW(c, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+  });
+}
+
+std::string Win32Form::selected_text(std::string_view name) const {
+  return on_window_thread([&] {
+    HWND c = control(name);
+    LRESULT index = c ? SendMessageW(c, CB_GETCURSEL, 0, 0) : CB_ERR;
+    if (index == CB_ERR) return std::string();
+    LRESULT length = SendMessageW(c, CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
+    if (length == CB_ERR) return std::string();
+    std::u16string item(static_cast<size_t>(length) + 1, u'\0');
+    length = SendMessageW(c, CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(item.data()));
+    item.resize(length > 0 ? static_cast<size_t>(length) : 0);
+    return codepage::from_utf16(item);
+  });
+}
+
+void Win32Form::focus(std::string_view name) {
+  on_window_thread([&] {
+    if (HWND c = control(name)) SetFocus(c);
+  });
+}
+
+void Win32Form::select_all_text(std::string_view name) {
+  on_window_thread([&] { SendMessageW(control(name), EM_SETSEL, 0, -1); });
+}
+
+TimerPeriod* Win32Form::timer(std::string_view name) {
+  int index = control_index(window_.spec(), name);
+  if (index < 0 || window_.spec().controls[static_cast<size_t>(index)].kind != ControlKind::Timer) return nullptr;
+  return &timers_[static_cast<size_t>(index)];
+}
+
+void Win32Form::set_timer_period(std::string_view name, int32_t period_ms) {
+  on_window_thread([&] {
+    TimerPeriod* rule = timer(name);
+    if (!rule || !window_.handle()) return;
+    auto id = static_cast<UINT_PTR>(control_id(static_cast<size_t>(rule - timers_.data())));
+    switch (rule->set(period_ms)) {
+      case TimerPeriod::Change::None: break;
+      case TimerPeriod::Change::Stop: KillTimer(window_.handle(), id); break;
+      // SetTimer on an existing id starts its period anew.
+      case TimerPeriod::Change::Restart: SetTimer(window_.handle(), id, static_cast<UINT>(rule->period()), nullptr); break;
+    }
+  });
+}
+
+int32_t Win32Form::timer_period(std::string_view name) const {
+  return on_window_thread([&] {
+    const TimerPeriod* rule = const_cast<Win32Form*>(this)->timer(name);
+    return rule ? rule->period() : 0;
+  });
+}
+
+void Win32Form::popup_menu(std::string_view menu, int x, int y) {
+  on_window_thread([&] {
+    if (auto item = window_.menus().track(menu, window_.handle(), x, y)) raise_menu_item(menu, *item);
+  });
+}
+
+const ControlSpec* Win32Form::spec_of(int id) const {
+  int index = control_index(window_.spec(), id);
+  return index >= 0 ? &window_.spec().controls[static_cast<size_t>(index)] : nullptr;
+}
+
+void Win32Form::on_command(WPARAM wparam) {
+  const ControlSpec* c = spec_of(LOWORD(wparam));
+  if (!c || HIWORD(wparam) != BN_CLICKED) return;
+  if (c->kind == ControlKind::Button || c->kind == ControlKind::CheckBox || c->kind == ControlKind::RadioButton)
+    raise_click(c->name);
+}
+
+void Win32Form::on_notify(const NMHDR& header) {
+  const ControlSpec* c = spec_of(static_cast<int>(header.idFrom));
+  if (!c || c->kind != ControlKind::ReportList) return;
+  if (header.code == NM_DBLCLK) raise_double_click(c->name);
+  else if (header.code == NM_RCLICK) raise_right_button(c->name);
+}
+
+void Win32Form::on_timer_message(WPARAM id) {
+  const ControlSpec* c = spec_of(static_cast<int>(id));
+  if (c && c->kind == ControlKind::Timer) raise_timer(c->name);
+}
+
+void Win32Form::on_edit_key(HWND edit, WPARAM virtual_key) {
+  const ControlSpec* c = spec_of(GetDlgCtrlID(edit));
+  if (!c) return;
+  raise_key_down(c->name, normalize_key_event(static_cast<int32_t>(virtual_key), GetKeyState(VK_CONTROL) < 0,
+                                              GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_MENU) < 0));
+}
+
+LRESULT CALLBACK Win32Form::window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
+                                        DWORD_PTR self) {
+  auto* form = reinterpret_cast<Win32Form*>(self);
+  switch (message) {
+    case WM_COMMAND: {
+      // The window checks a clicked radio button first, so the handler sees the new state.
+      LRESULT result = DefSubclassProc(window, message, wparam, lparam);
+      form->on_command(wparam);
+      return result;
+    }
+    case WM_NOTIFY: {
+      LRESULT result = DefSubclassProc(window, message, wparam, lparam);
+      form->on_notify(*reinterpret_cast<const NMHDR*>(lparam));
+      return result;
+    }
+    case WM_TIMER: form->on_timer_message(wparam); break;
+    case WM_NCDESTROY:
+      RemoveWindowSubclass(window, window_proc, subclass_id);
+      break;
+  }
+  return DefSubclassProc(window, message, wparam, lparam);
+}
+
+LRESULT CALLBACK Win32Form::edit_proc(HWND edit, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
+                                      DWORD_PTR self) {
+  switch (message) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN: reinterpret_cast<Win32Form*>(self)->on_edit_key(edit, wparam); break;
+    case WM_NCDESTROY: RemoveWindowSubclass(edit, edit_proc, subclass_id); break;
+  }
+  return DefSubclassProc(edit, message, wparam, lparam);
+}
