@@ -1,0 +1,41 @@
+#include "app/app_win.h"
+
+#include "app/main_form.h"
+#include "app/main_window_handlers.h"
+#include "app/process_state.h"
+#include "platform/win32/form_window.h"
+#include "platform/win32/message_loop.h"
+#include "platform/win32/script_list_view.h"
+#include "platform/win32/win32_form.h"
+
+namespace {
+
+// The window, its controls and their handlers exist, and the user cannot act yet.
+// The start-up steps of the later parts are called from here, in this order: the
+// Pause hotkey's registration, the start/stop hotkey setting, the data directory,
+// the scheme list.
+void on_main_window_created(const MainWindowServices&) {}
+
+}  // namespace
+
+// Start-up order: the hotkey registry's table and the exit handler come first once
+// hotkeys exist; then the screen size; then the main window and its "created" step.
+// Everything lives in this frame, and shutdown is its unwinding: nothing is saved.
+int run_program(HINSTANCE instance, int show_command) {
+  ProcessState process;
+  process.primary_screen_width = GetSystemMetrics(SM_CXSCREEN);
+  process.primary_screen_height = GetSystemMetrics(SM_CYSCREEN);
+
+  ScriptList script;
+  FormWindow window(main_form(), instance);
+  if (!window.handle()) return 1;
+  Win32Form form(window);
+  ScriptListView list_view(window, MainControls::ScriptList, script);
+  const MainWindowServices services{process, script, form, form};
+  MainWindowHandlers handlers(services);
+  on_main_window_created(services);
+
+  window.show(show_command);
+  dispatch_until_closed(window);
+  return 0;
+}

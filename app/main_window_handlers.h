@@ -1,0 +1,26 @@
+#pragma once
+// The one place where the main window's events get their handlers. Each part of the
+// program that reacts to the window adds what it needs to MainWindowServices, its
+// handler object as a member of MainWindowHandlers (built from the services), and
+// one line to the constructor that installs it; handlers that are plain functions
+// are installed there directly (install_run_mode).
+#include "app/process_state.h"
+#include "platform/form.h"
+#include "platform/form_events.h"
+#include "script/script_list.h"
+
+// What the handlers reach, owned by the composition root for the life of the window.
+struct MainWindowServices {
+  ProcessState& process;
+  ScriptList& script;
+  Form& form;
+  FormEvents& events;
+};
+
+class MainWindowHandlers {
+ public:
+  // Installs every handler; on the GUI thread, before the user can act.
+  explicit MainWindowHandlers(const MainWindowServices& services);
+  MainWindowHandlers(const MainWindowHandlers&) = delete;
+  MainWindowHandlers& operator=(const MainWindowHandlers&) = delete;
+};
