@@ -1,0 +1,61 @@
+#pragma once
+// Drives the real program from another process, as a user would: starts
+// keyreplay.exe (from the directory of the running test program), finds its main
+// window and its controls by their form names, clicks, reads texts and the script
+// list's rows, and closes it.
+//
+//   AppDriver app;                         // started, main window up (or throws)
+//   app.click("按钮_加入延迟");
+//   app.wait_until([&] { return app.list_row_count() == 1; });
+//   EXPECT_EQ(app.list_cell(0, 3), R"(["等待时间","200","毫秒",""])");
+//   EXPECT_TRUE(app.close());              // the process has ended
+#include <windows.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <string_view>
+
+class AppDriver {
+ public:
+  // Throws std::runtime_error when the program does not start or shows no main
+  // window within the limit.
+  explicit AppDriver(std::chrono::milliseconds limit = std::chrono::seconds(20));
+  // Ends the program if it still runs.
+  ~AppDriver();
+  AppDriver(const AppDriver&) = delete;
+  AppDriver& operator=(const AppDriver&) = delete;
+
+  HWND main_window() const { return main_; }
+  // Null when the main form has no windowed control of that name.
+  HWND control(std::string_view name) const;
+
+  std::string text(std::string_view control) const;
+  bool checked(std::string_view control) const;
+  bool enabled(std::string_view control) const;
+  bool visible(std::string_view control) const;
+
+  // Clicks a button, check box or radio button without waiting for its handler
+  // (which may run for long, as a run does).
+  void click(std::string_view control);
+
+  // The script list, read across the process boundary.
+  int list_row_count() const;
+  std::string list_cell(int row, int column) const;
+
+  // Polls `done` every few milliseconds; false when the limit passed first.
+  bool wait_until(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(5)) const;
+
+  // Closes the main window as its close box does; true when the process then ended
+  // within the limit (its exit code is then exit_code()).
+  bool close(std::chrono::milliseconds limit = std::chrono::seconds(10));
+  bool running() const;
+  DWORD exit_code() const;
+
+ private:
+  HWND find_main_window() const;
+  HWND list() const;
+
+  PROCESS_INFORMATION process_{};
+  HWND main_ = nullptr;
+};
