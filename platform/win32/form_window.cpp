@@ -11,6 +11,7 @@
 #include "platform/win32/combo_box.h"
 #include "platform/win32/control_class.h"
 #include "platform/win32/entry_filter.h"
+#include "platform/win32/group_box.h"
 #include "platform/win32/window_text.h"
 
 namespace {
@@ -111,6 +112,7 @@ HWND FormWindow::create_control(const ControlSpec& c, int index, HINSTANCE insta
       SendMessageW(control, BM_SETCHECK, (c.style & ControlStyle::Checked) ? BST_CHECKED : BST_UNCHECKED, 0);
       break;
     case ControlKind::EditBox: apply_entry_filter(control, c.style); break;
+    case ControlKind::GroupBox: fill_group_box_inside(control); break;
     case ControlKind::ReportList:
       SendMessageW(control, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER,
                    LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER);
@@ -166,6 +168,14 @@ LRESULT FormWindow::handle_message(HWND window, UINT message, WPARAM wparam, LPA
         return TRUE;
       }
       break;
+    }
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN: {
+      // Labels, check boxes, radio buttons and group boxes show the window's own face.
+      int index = control_index(spec_, GetDlgCtrlID(reinterpret_cast<HWND>(lparam)));
+      if (index < 0 || spec_.controls[static_cast<size_t>(index)].kind == ControlKind::EditBox) break;
+      SetBkColor(reinterpret_cast<HDC>(wparam), GetSysColor(COLOR_BTNFACE));
+      return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
     }
     case WM_NCDESTROY:
       window_ = nullptr;
