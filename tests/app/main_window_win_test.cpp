@@ -13,6 +13,7 @@
 #include "platform/dpi_scale.h"
 #include "platform/win32/window_text.h"
 #include "script/split_text.h"
+#include "tests/support/menu_robot_win.h"
 #include "tests/support/message_pump_win.h"
 #include "tests/support/test_main_window_win.h"
 #include "tests/support/window_facts_win.h"
@@ -149,28 +150,18 @@ TEST_F(MainWindow, TheScriptListIsAVirtualReportWithFullRowSingleSelectionAndNoS
   EXPECT_EQ(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0), 0);
 }
 
-// Reads the items of the pop-up menu that is up, from inside its modal loop, then
-// closes it.
-std::vector<std::string> shown_menu_items;
-void CALLBACK read_shown_menu(HWND, UINT, UINT_PTR id, DWORD) {
-  KillTimer(nullptr, id);
-  HWND menu_window = FindWindowW(L"#32768", nullptr);
-  auto menu = reinterpret_cast<HMENU>(SendMessageW(menu_window, MN_GETHMENU, 0, 0));
-  for (int i = 0; i < GetMenuItemCount(menu); ++i) {
-    wchar_t text[64] = {};
-    GetMenuStringW(menu, static_cast<UINT>(i), text, 64, MF_BYPOSITION);
-    shown_menu_items.push_back(codepage::from_utf16(reinterpret_cast<const char16_t*>(text)));
-  }
-  EndMenu();
-}
-
 TEST_F(MainWindow, TheListMenuShowsItsFiveItemsInOrder) {
-  shown_menu_items.clear();
-  SetTimer(nullptr, 0, 100, read_shown_menu);
-  RECT r;
-  GetWindowRect(main.control(MainControls::ScriptList), &r);
-  main.form.popup_menu(MainControls::ListMenu, r.left + 20, r.top + 40);
-  EXPECT_EQ(shown_menu_items, (std::vector<std::string>{"编辑代码", "删除代码", "上移", "下移", "全部删除"}));
+  std::vector<std::string> shown;
+  {
+    MenuRobot robot([&](HWND menu) {
+      shown = MenuRobot::items(menu);
+      MenuRobot::press(menu, {VK_ESCAPE});
+    });
+    RECT r;
+    GetWindowRect(main.control(MainControls::ScriptList), &r);
+    main.form.popup_menu(MainControls::ListMenu, r.left + 20, r.top + 40);
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"编辑代码", "删除代码", "上移", "下移", "全部删除"}));
 }
 
 TEST_F(MainWindow, TheRadioButtonsFormOneGroupAndSwitchTheRunModeBoxes) {

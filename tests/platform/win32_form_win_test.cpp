@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "platform/win32/window_text.h"
+#include "tests/support/menu_robot_win.h"
 #include "tests/support/message_pump_win.h"
 #include "tests/support/test_main_window_win.h"
 
@@ -187,25 +188,13 @@ TEST_F(Win32FormTest, ListButtonEventsComeAfterTheRowUnderTheCursorIsSelected) {
   EXPECT_EQ(log, (std::vector<std::string>{"right 3", "double 1"}));
 }
 
-// Keys to send to the pop-up menu once it is up, from inside its modal loop.
-std::vector<WPARAM> menu_keys;
-void CALLBACK press_menu_keys(HWND, UINT, UINT_PTR id, DWORD) {
-  KillTimer(nullptr, id);
-  HWND menu = FindWindowW(L"#32768", nullptr);
-  for (WPARAM key : menu_keys) {
-    PostMessageW(menu, WM_KEYDOWN, key, 1);
-    PostMessageW(menu, WM_KEYUP, key, 0xC0000001);
-  }
-}
-
 class Win32FormMenu : public Win32FormTest {
  protected:
-  std::vector<std::string> pick(std::vector<WPARAM> keys) {
+  std::vector<std::string> pick(const std::vector<WPARAM>& keys) {
     std::vector<std::string> ran;
     for (std::string_view item : {"编辑代码", "删除代码", "上移", "下移", "全部删除"})
       form.on_menu_item(MainControls::ListMenu, item, [&ran, item] { ran.emplace_back(item); });
-    menu_keys = std::move(keys);
-    SetTimer(nullptr, 0, 100, press_menu_keys);
+    MenuRobot robot([&](HWND menu) { MenuRobot::press(menu, keys); });
     RECT r;
     GetWindowRect(main.control(MainControls::ScriptList), &r);
     form.popup_menu(MainControls::ListMenu, r.left + 30, r.top + 30);
