@@ -1,12 +1,16 @@
 #include "app/app_win.h"
 
+#include "app/code_edit_form.h"
 #include "app/main_form.h"
 #include "app/main_window_handlers.h"
 #include "app/process_state.h"
 #include "platform/win32/form_window.h"
 #include "platform/win32/message_loop.h"
 #include "platform/win32/script_list_view.h"
+#include "platform/win32/win32_cursor_reader.h"
 #include "platform/win32/win32_form.h"
+#include "platform/win32/win32_gui_thread.h"
+#include "platform/win32/win32_modeless_window.h"
 
 namespace {
 
@@ -31,7 +35,11 @@ int run_program(HINSTANCE instance, int show_command) {
   if (!window.handle()) return 1;
   Win32Form form(window);
   ScriptListView list_view(window, MainControls::ScriptList, script);
-  const MainWindowServices services{process, script, form, form};
+  Win32GuiThread gui;
+  Win32CursorReader cursor;
+  Win32ModelessWindow code_edit_window(code_edit_form(), instance, window.handle());
+  auto show_list_menu = [&form](ScreenPoint p) { form.popup_menu(MainControls::ListMenu, p.x, p.y); };
+  const MainWindowServices services{process, script, form, form, gui, cursor, code_edit_window, show_list_menu};
   MainWindowHandlers handlers(services);
   on_main_window_created(services);
 

@@ -2,6 +2,11 @@
 
 #include "app/run_mode.h"
 
-MainWindowHandlers::MainWindowHandlers(const MainWindowServices& services) {
+MainWindowHandlers::MainWindowHandlers(const MainWindowServices& services)
+    : step_editor_(services.form, services.script, services.cursor, services.gui),
+      code_edit_dialog_(services.script, services.code_edit_window),
+      list_editor_(services.script, code_edit_dialog_, services.cursor, services.show_list_menu) {
   install_run_mode(services.form, services.events);
+  step_editor_.install(services.events);
+  list_editor_.install(services.events);
 }

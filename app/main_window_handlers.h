@@ -5,9 +5,15 @@
 // one line to the constructor that installs it; handlers that are plain functions
 // are installed there directly (install_run_mode).
 #include "app/process_state.h"
+#include "platform/cursor_reader.h"
 #include "platform/form.h"
 #include "platform/form_events.h"
+#include "platform/gui_thread.h"
+#include "platform/modeless_window.h"
+#include "script/code_edit_dialog.h"
+#include "script/list_editor.h"
 #include "script/script_list.h"
+#include "script/step_editor.h"
 
 // What the handlers reach, owned by the composition root for the life of the window.
 struct MainWindowServices {
@@ -15,6 +21,10 @@ struct MainWindowServices {
   ScriptList& script;
   Form& form;
   FormEvents& events;
+  GuiThread& gui;
+  const CursorReader& cursor;
+  ModelessWindow& code_edit_window;
+  ListEditor::ShowMenu show_list_menu;
 };
 
 class MainWindowHandlers {
@@ -23,4 +33,12 @@ class MainWindowHandlers {
   explicit MainWindowHandlers(const MainWindowServices& services);
   MainWindowHandlers(const MainWindowHandlers&) = delete;
   MainWindowHandlers& operator=(const MainWindowHandlers&) = delete;
+
+  // The Pause hotkey's capture goes here.
+  StepEditor& step_editor() { return step_editor_; }
+
+ private:
+  StepEditor step_editor_;
+  CodeEditDialog code_edit_dialog_;
+  ListEditor list_editor_;
 };

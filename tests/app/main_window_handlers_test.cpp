@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "app/code_edit_form.h"
 #include "app/main_form.h"
 #include "tests/support/memory_form.h"
+#include "tests/support/fixed_cursor.h"
 #include "tests/support/memory_form_events.h"
+#include "tests/support/memory_modeless_window.h"
+#include "tests/support/queued_gui_thread.h"
 
 namespace {
 
@@ -13,7 +17,10 @@ TEST(MainWindowHandlers, InstallTheRunModeButtons) {
   ScriptList script;
   MemoryForm form(main_form());
   MemoryFormEvents events;
-  MainWindowHandlers handlers({process, script, form, events});
+  QueuedGuiThread gui;
+  FixedCursor cursor;
+  MemoryModelessWindow code_edit_window(code_edit_form());
+  MainWindowHandlers handlers({process, script, form, events, gui, cursor, code_edit_window, {}});
   events.click(MainControls::IntervalRadio);
   EXPECT_FALSE(form.enabled(MainControls::CountBox));
   EXPECT_TRUE(form.enabled(MainControls::IntervalBox));

@@ -7,10 +7,14 @@
 #include <map>
 #include <string>
 
+#include "app/code_edit_form.h"
 #include "app/main_window_handlers.h"
 #include "platform/codepage.h"
 #include "platform/control_id.h"
 #include "platform/dpi_scale.h"
+#include "platform/win32/win32_cursor_reader.h"
+#include "platform/win32/win32_gui_thread.h"
+#include "platform/win32/win32_modeless_window.h"
 #include "platform/win32/window_text.h"
 #include "script/split_text.h"
 #include "tests/support/menu_robot_win.h"
@@ -166,7 +170,10 @@ TEST_F(MainWindow, TheListMenuShowsItsFiveItemsInOrder) {
 
 TEST_F(MainWindow, TheRadioButtonsFormOneGroupAndSwitchTheRunModeBoxes) {
   ProcessState process;
-  MainWindowHandlers handlers({process, main.script, main.form, main.form});
+  Win32GuiThread gui;
+  Win32CursorReader cursor;
+  Win32ModelessWindow code_edit_window(code_edit_form(), GetModuleHandleW(nullptr), main.handle());
+  MainWindowHandlers handlers({process, main.script, main.form, main.form, gui, cursor, code_edit_window, {}});
   using namespace MainControls;
   struct Step {
     std::string_view click;
