@@ -1,0 +1,244 @@
+// Editing the script on the real main window: the list's pop-up menu picked with the
+// mouse, the double click and the code-edit dialog, all through injected input.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "app/code_edit_form.h"
+#include "platform/control_id.h"
+#include "platform/dpi_scale.h"
+#include "platform/win32/window_text.h"
+#include "tests/support/handled_main_window_win.h"
+#include "tests/support/injected_input_win.h"
+#include "tests/support/list_view_rows_win.h"
+#include "tests/support/message_pump_win.h"
+#include "tests/support/window_facts_win.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr UINT get_menu_handle = 0x01E1;  // MN_GETHMENU
+
+// On its own thread: waits for the pop-up menu, notes where it appeared and clicks
+// the item with the given button, as the user would while the GUI thread is in the
+// menu's loop.
+class MenuPicker {
+ public:
+  MenuPicker(int item, MouseButton button) : thread_([this, item, button] { run(item, button); }) {}
+  ~MenuPicker() { thread_.join(); }
+
+  bool done() const { return done_; }
+  // The menu's top-left corner, once done; nothing when no menu came.
+  std::optional<POINT> shown() const { return shown_; }
+
+ private:
+  void run(int item, MouseButton button) {
+    for (int i = 0; i < 400 && !done_; ++i) {
+      HWND menu = FindWindowW(L"#32768", nullptr);
+      if (menu && IsWindowVisible(menu)) {
+        RECT r;
+        GetWindowRect(menu, &r);
+        shown_ = POINT{r.left, r.top};
+        // The items are text lines of one height, filling the menu's client area.
+        auto handle = reinterpret_cast<HMENU>(SendMessageW(menu, get_menu_handle, 0, 0));
+        int count = GetMenuItemCount(handle);
+        RECT client;
+        GetClientRect(menu, &client);
+        if (count > item) {
+          POINT p{client.right / 2, client.bottom * (2 * item + 1) / (2 * count)};
+          ClientToScreen(menu, &p);
+          // The menu picks the item it has highlighted, so hover it first as a hand would.
+          SetCursorPos(p.x, p.y);
+          Sleep(100);
+          click_at(p, button);
+        }
+        break;
+      }
+      Sleep(5);
+    }
+    done_ = true;
+  }
+
+  std::optional<POINT> shown_;
+  std::atomic<bool> done_{false};
+  std::thread thread_;
+};
+
+enum Item { EditCode, DeleteCode, MoveUp, MoveDown, DeleteAll };
+
+class ListEditingWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* code : {"A", "B", "C"}) main.script.add_step(std::string("d") + code, code, ScriptList::AddMode::Append);
+    pump_for(20ms);
+  }
+
+  HWND list() const { return main.control(MainControls::ScriptList); }
+  HWND dialog() const { return main.code_edit_window.handle(); }
+  HWND dialog_control(std::string_view name) const {
+    return GetDlgItem(dialog(), control_id(static_cast<size_t>(control_index(code_edit_form(), name))));
+  }
+
+  // "number:code:display" of each row the list control shows.
+  std::vector<std::string> rows() const {
+    std::vector<std::string> out;
+    for (int i = 0; i < list_row_count(list()); ++i)
+      out.push_back(list_item_text(list(), i, 1) + ":" + list_item_text(list(), i, 3) + ":" + list_item_text(list(), i, 2));
+    return out;
+  }
+
+  // Right-clicks the row and picks the item; the menu's top-left corner, if it came.
+  std::optional<POINT> pick(int row, Item item, MouseButton button = MouseButton::Left) {
+    MenuPicker picker(item, button);
+    click_at(list_row_point(list(), row), MouseButton::Right);
+    pump_until([&] { return picker.done(); }, 3s);
+    pump_for(50ms);
+    return picker.shown();
+  }
+
+  void click_modify() {
+    click_at(centre_of(dialog_control("按钮1")));
+    pump_until([&] { return dialog() == nullptr; }, 2s);
+  }
+
+  void open_by_double_click(int row) {
+    double_click_at(list_row_point(list(), row));
+    pump_until([&] { return dialog() != nullptr && IsWindowVisible(dialog()); }, 2s);
+    pump_for(50ms);
+  }
+
+  std::string dialog_text() const { return window_text(dialog_control("编辑框1")); }
+
+  HandledMainWindow main;
+};
+
+TEST_F(ListEditingWindow, RightClickSelectsTheRowAndShowsTheMenuJustBesideTheCursor) {
+  POINT at = list_row_point(list(), 1);
+  std::optional<POINT> shown = pick(1, MoveUp);
+  ASSERT_TRUE(shown.has_value());
+  EXPECT_EQ(shown->x, at.x + 3);
+  EXPECT_EQ(shown->y, at.y + 3);
+  // The move acted on the row under the cursor, which the list had selected first.
+  EXPECT_EQ(rows(), (std::vector<std::string>{"1:B:dA", "2:A:dB", "3:C:dC"}));
+  EXPECT_EQ(list_selected_row(list()), 1);
+}
+
+struct MenuCase {
+  std::string behaviour;
+  int row;
+  Item item;
+  MouseButton button;
+  std::vector<std::string> rows;
+};
+
+TEST_F(ListEditingWindow, MenuItemsPickedWithEitherButtonEditTheScript) {
+  const MenuCase cases[] = {
+      {"delete keeps the other numbers", 0, DeleteCode, MouseButton::Left, {"2:B:dB", "3:C:dC"}},
+      {"delete with the right button", 2, DeleteCode, MouseButton::Right, {"1:A:dA", "2:B:dB"}},
+      {"move up", 2, MoveUp, MouseButton::Right, {"1:A:dA", "2:C:dB", "3:B:dC"}},
+      {"move down", 1, MoveDown, MouseButton::Left, {"1:A:dA", "2:C:dB", "3:B:dC"}},
+      {"up on the first row", 0, MoveUp, MouseButton::Left, {"1:A:dA", "2:B:dB", "3:C:dC"}},
+      {"down on the last row", 2, MoveDown, MouseButton::Left, {"1:A:dA", "2:B:dB", "3:C:dC"}},
+      {"delete all", 1, DeleteAll, MouseButton::Left, {}},
+  };
+  for (const MenuCase& c : cases) {
+    main.script.clear();
+    for (const char* code : {"A", "B", "C"}) main.script.add_step(std::string("d") + code, code, ScriptList::AddMode::Append);
+    pump_for(20ms);
+    EXPECT_TRUE(pick(c.row, c.item, c.button).has_value()) << c.behaviour;
+    EXPECT_EQ(rows(), c.rows) << c.behaviour;
+  }
+}
+
+TEST_F(ListEditingWindow, EditCodeOpensTheDialogAndModifyStoresTheTrimmedText) {
+  ASSERT_TRUE(pick(1, EditCode).has_value());
+  ASSERT_NE(dialog(), nullptr);
+  EXPECT_TRUE(IsWindowVisible(dialog()));
+  EXPECT_EQ(GetWindow(dialog(), GW_OWNER), main.handle());
+  EXPECT_EQ(dialog_text(), "B");
+
+  SetForegroundWindow(dialog());
+  click_at(centre_of(dialog_control("编辑框1")));
+  pump_for(50ms);
+  SendMessageW(dialog_control("编辑框1"), EM_SETSEL, 0, -1);
+  type_text(R"(  ["等待时间","500"])");
+  press_keys({VK_RETURN});
+  type_text("x　 ");
+  pump_until([&] { return dialog_text().size() > 20; }, 2s);
+  // Enter made a new line in the box instead of closing or confirming anything.
+  EXPECT_EQ(dialog_text(), "  [\"等待时间\",\"500\"]\r\nx　 ");
+  EXPECT_EQ(rows()[1], "2:B:dB");
+
+  click_modify();
+  EXPECT_EQ(dialog(), nullptr);
+  EXPECT_EQ(rows(), (std::vector<std::string>{"1:A:dA", "2:[\"等待时间\",\"500\"]\r\nx:dB", "3:C:dC"}));
+}
+
+TEST_F(ListEditingWindow, TheDialogHasItsSizeNoCaptionAndItsTwoControls) {
+  open_by_double_click(0);
+  ASSERT_NE(dialog(), nullptr);
+  int dpi = main.window.dpi();
+  Place outer = rect_in_parent(dialog());
+  EXPECT_EQ(outer.width, scale_length(380, dpi));
+  EXPECT_EQ(outer.height, scale_length(236, dpi));
+  EXPECT_EQ(window_text(dialog()), "");
+  HWND box = dialog_control("编辑框1");
+  EXPECT_EQ(class_name(box), "Edit");
+  EXPECT_EQ(rect_in_parent(box), scale_place({8, 8, 352, 144}, dpi));
+  LONG style = GetWindowLongW(box, GWL_STYLE);
+  EXPECT_TRUE(style & ES_MULTILINE);
+  EXPECT_TRUE(style & ES_WANTRETURN);
+  EXPECT_FALSE(style & (WS_VSCROLL | WS_HSCROLL));
+  HWND button = dialog_control("按钮1");
+  EXPECT_EQ(window_text(button), "修改");
+  EXPECT_EQ(rect_in_parent(button), scale_place({130, 162, 96, 32}, dpi));
+}
+
+TEST_F(ListEditingWindow, OpeningAgainBringsTheOpenDialogForwardRefilled) {
+  open_by_double_click(2);
+  HWND first = dialog();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(dialog_text(), "C");
+  set_window_text(dialog_control("编辑框1"), "abandoned");
+
+  open_by_double_click(0);  // the main window stays usable
+  EXPECT_EQ(dialog(), first);
+  EXPECT_EQ(GetForegroundWindow(), first);
+  EXPECT_EQ(dialog_text(), "A");
+  set_window_text(dialog_control("编辑框1"), " Z ");
+  click_modify();
+  EXPECT_EQ(rows(), (std::vector<std::string>{"1:Z:dA", "2:B:dB", "3:C:dC"}));
+}
+
+TEST_F(ListEditingWindow, ModifyWritesTheRowSelectedWhenItIsClicked) {
+  open_by_double_click(0);
+  ASSERT_NE(dialog(), nullptr);
+  click_at(list_row_point(list(), 2));
+  pump_until([&] { return main.script.selection() == 2; }, 2s);
+  set_window_text(dialog_control("编辑框1"), "Y");
+  click_modify();
+  EXPECT_EQ(rows(), (std::vector<std::string>{"1:A:dA", "2:B:dB", "3:Y:dC"}));
+}
+
+TEST_F(ListEditingWindow, TheCloseBoxStoresNothing) {
+  open_by_double_click(1);
+  ASSERT_NE(dialog(), nullptr);
+  set_window_text(dialog_control("编辑框1"), "lost");
+  // What the close box sends: without a window manager, Wine's captions take no clicks.
+  SendMessageW(dialog(), WM_SYSCOMMAND, SC_CLOSE, 0);
+  pump_until([&] { return dialog() == nullptr; }, 2s);
+  EXPECT_EQ(dialog(), nullptr);
+  EXPECT_EQ(rows(), (std::vector<std::string>{"1:A:dA", "2:B:dB", "3:C:dC"}));
+
+  open_by_double_click(1);  // a new dialog, filled anew
+  EXPECT_EQ(dialog_text(), "B");
+}
+
+}  // namespace
