@@ -16,5 +16,6 @@ build_preset() {
       return 1
     }
   fi
-  cmake --build "$dir" -j"$(nproc)" "${targets[@]}"
+  # -k 0: one broken file does not keep the other targets from being built.
+  cmake --build "$dir" -j"$(nproc)" "${targets[@]}" -- -k 0
 }
