@@ -32,7 +32,7 @@ for preset in native native-asan win32 win64; do
   if build_preset "$preset"; then
     echo "build $preset: done in $(elapsed_since "$step")"
   else
-    tier_fail "build of preset $preset"
+    tier_fail "build of preset $preset, after $(elapsed_since "$step")"
   fi
 done
 
