@@ -148,6 +148,19 @@ TEST_F(Win32FormTest, TheKeyGoesOnToTheBoxAfterTheHandler) {
   EXPECT_EQ(form.text(text_box), "bc");
 }
 
+TEST_F(Win32FormTest, AltF4InAnEditBoxStillClosesTheWindow) {
+  std::vector<KeyEvent> keys;
+  form.on_key_down(text_box, [&](KeyEvent e) { keys.push_back(e); });
+  BYTE state[256] = {};
+  state[VK_MENU] = 0x80;
+  SetKeyboardState(state);
+  SendMessageW(main.control(text_box), WM_SYSKEYDOWN, VK_F4, 1 | (KF_ALTDOWN << 16));
+  BYTE none[256] = {};
+  SetKeyboardState(none);
+  EXPECT_TRUE(pump_until([&] { return main.handle() == nullptr; }));
+  EXPECT_EQ(keys, (std::vector<KeyEvent>{{115, 4}}));
+}
+
 TEST_F(Win32FormTest, FocusAndSelectAllReachTheBox) {
   form.set_text(text_box, "hello");
   form.focus(text_box);
@@ -168,7 +181,12 @@ POINT row_point(HWND list, int row) {
 }
 
 TEST_F(Win32FormTest, ListButtonEventsComeAfterTheRowUnderTheCursorIsSelected) {
-  for (int i = 0; i < 5; ++i) main.script.append_code_line("[\"等待时间\",\"" + std::to_string(i + 1) + "\",\"毫秒\",\"\"]");
+  for (int i = 0; i < 5; ++i) {
+    std::string line = R"(["等待时间",")";
+    line += std::to_string(i + 1);
+    line += R"(","毫秒",""])";
+    main.script.append_code_line(line);
+  }
   pump_for(20ms);
   HWND list = main.control(MainControls::ScriptList);
   std::vector<std::string> log;
