@@ -7,16 +7,17 @@
 #include <atomic>
 #include <chrono>
 #include <optional>
-#include <thread>
 #include <vector>
 
 #include "app/code_edit_form.h"
+#include "app/main_form.h"
 #include "platform/control_id.h"
 #include "platform/dpi_scale.h"
 #include "platform/win32/window_text.h"
 #include "tests/support/handled_main_window_win.h"
 #include "tests/support/injected_input_win.h"
 #include "tests/support/list_view_rows_win.h"
+#include "tests/support/menu_robot_win.h"
 #include "tests/support/message_pump_win.h"
 #include "tests/support/window_facts_win.h"
 
@@ -24,54 +25,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr UINT get_menu_handle = 0x01E1;  // MN_GETHMENU
-
-// On its own thread: waits for the pop-up menu, notes where it appeared and clicks
-// the item with the given button, as the user would while the GUI thread is in the
-// menu's loop.
-class MenuPicker {
- public:
-  MenuPicker(int item, MouseButton button) : thread_([this, item, button] { run(item, button); }) {}
-  ~MenuPicker() { thread_.join(); }
-
-  bool done() const { return done_; }
-  // The menu's top-left corner, once done; nothing when no menu came.
-  std::optional<POINT> shown() const { return shown_; }
-
- private:
-  void run(int item, MouseButton button) {
-    for (int i = 0; i < 400 && !done_; ++i) {
-      HWND menu = FindWindowW(L"#32768", nullptr);
-      if (menu && IsWindowVisible(menu)) {
-        RECT r;
-        GetWindowRect(menu, &r);
-        shown_ = POINT{r.left, r.top};
-        // The items are text lines of one height, filling the menu's client area.
-        auto handle = reinterpret_cast<HMENU>(SendMessageW(menu, get_menu_handle, 0, 0));
-        int count = GetMenuItemCount(handle);
-        RECT client;
-        GetClientRect(menu, &client);
-        if (count > item) {
-          POINT p{client.right / 2, client.bottom * (2 * item + 1) / (2 * count)};
-          ClientToScreen(menu, &p);
-          // The menu picks the item it has highlighted, so hover it first as a hand would.
-          SetCursorPos(p.x, p.y);
-          Sleep(100);
-          click_at(p, button);
-        }
-        break;
-      }
-      Sleep(5);
-    }
-    done_ = true;
-  }
-
-  std::optional<POINT> shown_;
-  std::atomic<bool> done_{false};
-  std::thread thread_;
-};
-
 enum Item { EditCode, DeleteCode, MoveUp, MoveDown, DeleteAll };
+const int menu_items = static_cast<int>(main_form().menus.front().items.size());
 
 class ListEditingWindow : public ::testing::Test {
  protected:
@@ -96,11 +51,21 @@ class ListEditingWindow : public ::testing::Test {
 
   // Right-clicks the row and picks the item; the menu's top-left corner, if it came.
   std::optional<POINT> pick(int row, Item item, MouseButton button = MouseButton::Left) {
-    MenuPicker picker(item, button);
-    click_at(list_row_point(list(), row), MouseButton::Right);
-    pump_until([&] { return picker.done(); }, 3s);
+    std::optional<POINT> shown;
+    std::atomic<bool> acted{false};
+    {
+      MenuRobot robot([&](HWND menu) {
+        RECT r;
+        GetWindowRect(menu, &r);
+        shown = POINT{r.left, r.top};
+        click_menu_item(menu, item, menu_items, button);
+        acted = true;
+      });
+      click_at(list_row_point(list(), row), MouseButton::Right);
+      pump_until([&] { return acted.load(); }, 5s);
+    }
     pump_for(50ms);
-    return picker.shown();
+    return shown;
   }
 
   void click_modify() {

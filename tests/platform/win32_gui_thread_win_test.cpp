@@ -6,18 +6,11 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/message_pump_win.h"
+
 namespace {
 
-// Pumps this thread's messages until `done` or about `ms` milliseconds have passed.
-template <class Done>
-bool pump_until(Done done, int ms = 2000) {
-  for (int i = 0; i < ms && !done(); ++i) {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
-    if (!done()) MsgWaitForMultipleObjects(0, nullptr, FALSE, 1, QS_ALLINPUT);
-  }
-  return done();
-}
+using namespace std::chrono_literals;
 
 TEST(Win32GuiThread, TasksFromOtherThreadsRunOnTheGuiThreadInTheirOrder) {
   Win32GuiThread gui;
@@ -76,7 +69,7 @@ TEST(Win32GuiThread, TasksLeftAtTheEndAreDroppedUnrun) {
     gui.post([&] { ++ran; });
   }
   Win32GuiThread other;  // a later one does not pick them up
-  pump_until([] { return false; }, 100);
+  pump_for(100ms);
   EXPECT_EQ(ran, 0);
 }
 

@@ -48,6 +48,18 @@ void click_at(POINT screen, MouseButton button) {
         mouse_input(left ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_RIGHTUP)});
 }
 
+void click_menu_item(HWND menu_window, int item, int count, MouseButton button) {
+  if (item < 0 || item >= count) return;
+  // The items are text lines of one height, filling the menu's client area.
+  RECT client;
+  GetClientRect(menu_window, &client);
+  POINT p{client.right / 2, client.bottom * (2 * item + 1) / (2 * count)};
+  ClientToScreen(menu_window, &p);
+  SetCursorPos(p.x, p.y);
+  Sleep(100);
+  click_at(p, button);
+}
+
 void double_click_at(POINT screen) {
   SetCursorPos(screen.x, screen.y);
   send({mouse_input(MOUSEEVENTF_LEFTDOWN), mouse_input(MOUSEEVENTF_LEFTUP), mouse_input(MOUSEEVENTF_LEFTDOWN),

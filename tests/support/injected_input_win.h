@@ -12,6 +12,10 @@ enum class MouseButton { Left, Right };
 POINT centre_of(HWND window);
 
 void click_at(POINT screen, MouseButton button = MouseButton::Left);
+// Clicks item `item` of the `item_count` text items of a shown pop-up menu (its
+// window, class "#32768"), of this or another process, hovering it first as a hand
+// would: the menu picks the item it has highlighted.
+void click_menu_item(HWND menu_window, int item, int item_count, MouseButton button);
 void double_click_at(POINT screen);
 // Presses the keys in order and releases them in reverse: {VK_CONTROL, 'C'}.
 void press_keys(const std::vector<WORD>& keys);

@@ -27,15 +27,15 @@ BOOL CALLBACK match_menu(HWND window, LPARAM search) {
   return TRUE;
 }
 
-HWND shown_menu() {
-  Search search{GetCurrentProcessId(), nullptr};
+HWND shown_menu(DWORD process) {
+  Search search{process, nullptr};
   EnumWindows(match_menu, reinterpret_cast<LPARAM>(&search));
   return search.found;
 }
 
-HWND wait_for_menu(std::chrono::milliseconds limit) {
+HWND wait_for_menu(DWORD process, std::chrono::milliseconds limit) {
   auto end = std::chrono::steady_clock::now() + limit;
-  for (HWND menu = shown_menu();; menu = shown_menu()) {
+  for (HWND menu = shown_menu(process);; menu = shown_menu(process)) {
     if (menu || std::chrono::steady_clock::now() >= end) return menu;
     std::this_thread::sleep_for(10ms);
   }
@@ -43,9 +43,9 @@ HWND wait_for_menu(std::chrono::milliseconds limit) {
 
 }  // namespace
 
-MenuRobot::MenuRobot(std::function<void(HWND menu_window)> act)
-    : thread_([act = std::move(act)] {
-        HWND menu = wait_for_menu(5s);
+MenuRobot::MenuRobot(std::function<void(HWND menu_window)> act, DWORD process)
+    : thread_([act = std::move(act), process] {
+        HWND menu = wait_for_menu(process, 5s);
         if (!menu) return;
         act(menu);
         for (auto end = std::chrono::steady_clock::now() + 3s; std::chrono::steady_clock::now() < end;) {

@@ -1,5 +1,5 @@
 #pragma once
-// Acts on the next pop-up menu that this process shows, from a thread of its own,
+// Acts on the next pop-up menu that this process (or another one) shows, from a thread of its own,
 // while the test's thread sits in the menu's modal loop. If the menu is still up a
 // few seconds after acting, the robot dismisses it, so a lost key fails the test
 // instead of hanging it.
@@ -12,8 +12,8 @@
 
 class MenuRobot {
  public:
-  // `act` gets the menu's window once it is up.
-  explicit MenuRobot(std::function<void(HWND menu_window)> act);
+  // `act` gets the menu's window once it is up; the menu of the given process.
+  explicit MenuRobot(std::function<void(HWND menu_window)> act, DWORD process = GetCurrentProcessId());
   ~MenuRobot();
   MenuRobot(const MenuRobot&) = delete;
   MenuRobot& operator=(const MenuRobot&) = delete;
