@@ -146,6 +146,19 @@ std::string AppDriver::list_cell(int row, int column) const {
   return codepage::from_utf16(text);
 }
 
+POINT AppDriver::list_row_point(int row) const {
+  RemoteBuffer remote(process_.hProcess, sizeof(RECT));
+  RECT r{};
+  r.left = LVIR_BOUNDS;
+  if (!remote.write(0, &r, sizeof(r)) ||
+      !send(list(), LVM_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(remote.address())) ||
+      !remote.read(0, &r, sizeof(r)))
+    return {-1, -1};
+  POINT p{r.left + 60, (r.top + r.bottom) / 2};
+  ClientToScreen(list(), &p);
+  return p;
+}
+
 bool AppDriver::wait_until(const std::function<bool()>& done, std::chrono::milliseconds limit) const {
   auto end = std::chrono::steady_clock::now() + limit;
   while (!done()) {

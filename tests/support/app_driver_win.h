@@ -42,6 +42,9 @@ class AppDriver {
   // The script list, read across the process boundary.
   int list_row_count() const;
   std::string list_cell(int row, int column) const;
+  // A point inside a row, on its code-line column, in screen coordinates, for
+  // injected clicks; -1, -1 when the row is not there.
+  POINT list_row_point(int row) const;
 
   // Polls `done` every few milliseconds; false when the limit passed first.
   bool wait_until(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(5)) const;
