@@ -33,6 +33,7 @@ class FakeStopSignal : public StopSignal {
   void raise() override {
     std::lock_guard lock(mutex_);
     raised_ = true;
+    ++raises_;
     changed_.notify_all();
   }
   void clear() override {
@@ -43,15 +44,22 @@ class FakeStopSignal : public StopSignal {
     std::lock_guard lock(mutex_);
     return raised_;
   }
-  void wait_until_raised() const {
+  uint64_t raises() const {
+    std::lock_guard lock(mutex_);
+    return raises_;
+  }
+  // Like a wait on an event: a raise since `raises()` gave `before` wakes the waiter,
+  // even when a clear followed at once.
+  void wait_until_raised(uint64_t before) const {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return raised_; });
+    changed_.wait(lock, [&] { return raised_ || raises_ != before; });
   }
 
  private:
   mutable std::mutex mutex_;
   mutable std::condition_variable changed_;
   bool raised_ = false;
+  uint64_t raises_ = 0;
 };
 
 struct WaitRecord {
@@ -70,6 +78,8 @@ class FakeWaiter : public Waiter {
   // Waits of at least this many milliseconds block until the stop signal is raised
   // (for stops from another thread).
   int32_t block_from_ms = INT32_MAX;
+  // Runs on the waiting thread once such a blocked wait has been woken.
+  std::function<void()> after_block;
 
   bool paced_wait(int32_t ms) override { return wait("paced", ms); }
   bool pumping_delay(int32_t ms) override { return wait("pumping", ms); }
@@ -93,8 +103,12 @@ class FakeWaiter : public Waiter {
       record({kind, ms, true});
       return true;
     }
+    const uint64_t raises_before = stop_.raises();
     if (during_wait) during_wait(ms);
-    if (ms >= block_from_ms) stop_.wait_until_raised();
+    if (ms >= block_from_ms) {
+      stop_.wait_until_raised(raises_before);
+      if (after_block) after_block();
+    }
     bool completed = !stop_.raised();
     if (completed) clock_.advance(ms);
     record({kind, ms, completed});

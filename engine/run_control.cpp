@@ -1,0 +1,125 @@
+#include "engine/run_control.h"
+
+#include "app/main_form.h"
+#include "script/text_to_int.h"
+
+namespace {
+constexpr std::string_view start_caption = "开始执行";
+constexpr std::string_view stop_caption = "停止执行";
+}  // namespace
+
+RunControl::RunControl(Form& form, StepInterpreter& interpreter, std::atomic<bool>& run_active, StopSignal& stop,
+                       HeldInputTracker& held)
+    : form_(form), interpreter_(interpreter), run_active_(run_active), stop_(stop), held_(held) {}
+
+void RunControl::install(FormEvents& events) {
+  events.on_click(MainControls::StartButton, [this] { toggle(); });
+  events.on_timer(MainControls::Clock, [this] { on_timer_tick(); });
+}
+
+void RunControl::toggle() {
+  bool starting;
+  {
+    std::lock_guard lock(mutex_);
+    starting = !run_active_;
+    if (starting) {
+      ++run_;
+      mode_ = Mode::None;
+      pass_under_way_ = false;
+      stop_.clear();
+    }
+    run_active_ = starting;
+    // Only now: a woken wait's pass must see the run over when it looks.
+    if (!starting) stop_.raise();
+    ++changes_;
+  }
+  if (starting) {
+    start_run();
+  } else {
+    held_.release_all();
+    show_state();
+  }
+}
+
+void RunControl::start_run() {
+  const uint64_t run = run_;
+  held_.forget();
+  // The mode and its number are read once; changing them during the run changes nothing.
+  Mode mode = Mode::None;
+  int32_t number = 0;
+  if (form_.checked(MainControls::CountRadio)) {
+    mode = Mode::Count;
+    number = text_to_int(form_.text(MainControls::CountBox));
+  } else if (form_.checked(MainControls::IntervalRadio)) {
+    mode = Mode::Interval;
+    number = text_to_int(form_.text(MainControls::IntervalBox));
+  }
+  {
+    std::lock_guard lock(mutex_);
+    if (run_ != run) return;  // stopped and started again meanwhile
+    mode_ = mode;
+    interval_ms_ = mode == Mode::Interval ? number : 0;
+    ++changes_;
+  }
+  show_state();
+  if (mode != Mode::Count) return;
+  for (int32_t i = 0; i < number && live(run); ++i) run_one_pass(run);
+  {
+    std::lock_guard lock(mutex_);
+    // A stop followed by a new start meanwhile leaves the new run alone.
+    if (run_ != run || !run_active_) return;
+    run_active_ = false;
+    ++changes_;
+  }
+  show_state();
+}
+
+void RunControl::on_timer_tick() {
+  uint64_t run;
+  {
+    std::lock_guard lock(mutex_);
+    if (mode_ != Mode::Interval) return;
+    run = run_;
+  }
+  run_one_pass(run);
+}
+
+bool RunControl::live(uint64_t run) const { return run_active_ && run_ == run; }
+
+void RunControl::run_one_pass(uint64_t run) {
+  {
+    std::lock_guard lock(mutex_);
+    if (!live(run) || pass_under_way_) return;
+    pass_under_way_ = true;
+  }
+  interpreter_.run_pass([this, run] { return live(run); });
+  bool cut_short;
+  {
+    std::lock_guard lock(mutex_);
+    if (run_ == run) pass_under_way_ = false;
+    cut_short = !live(run);
+  }
+  // The step under way when the stop came may have pressed keys since.
+  if (cut_short) held_.release_all();
+}
+
+// Shows the state on the caption and the clock. When toggles from two threads
+// overlap, whoever sees a change under its feet shows the state again, so the window
+// ends up showing the last one.
+void RunControl::show_state() {
+  for (;;) {
+    uint64_t seen;
+    bool active;
+    int32_t period;
+    {
+      std::lock_guard lock(mutex_);
+      seen = changes_;
+      active = run_active_;
+      period = active && mode_ == Mode::Interval ? interval_ms_ : 0;
+    }
+    form_.set_timer_period(MainControls::Clock, period);
+    form_.set_text(MainControls::StartButton, active ? stop_caption : start_caption);
+    std::lock_guard lock(mutex_);
+    if (changes_ == seen) return;
+  }
+}

@@ -1,0 +1,57 @@
+#pragma once
+// Starts and stops the execution of the script: the start button and the start/stop
+// hotkey both toggle. A run is in count mode ("执行": n passes back to back, inside
+// the toggle's call, on the thread that toggled) or interval mode ("间隔": one pass
+// per tick of the clock control, on the GUI thread, until stopped), fixed when the run
+// starts. Toggles are safe from any thread.
+//
+// A stop takes effect at once: it wakes the waits in progress and the pass ends
+// before its next row; every key and button the run pressed and did not release is
+// released. A run that ends by itself leaves held keys as the script left them.
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+
+#include "engine/held_input_tracker.h"
+#include "engine/step_interpreter.h"
+#include "platform/form.h"
+#include "platform/form_events.h"
+#include "platform/stop_signal.h"
+
+class RunControl {
+ public:
+  RunControl(Form& form, StepInterpreter& interpreter, std::atomic<bool>& run_active, StopSignal& stop,
+             HeldInputTracker& held);
+
+  // The start button's click and the clock control's tick.
+  void install(FormEvents& events);
+
+  void toggle();
+  // One pass of an interval run; a tick that comes while a pass of the run is still
+  // under way (inside its waits) is skipped.
+  void on_timer_tick();
+
+ private:
+  enum class Mode { None, Count, Interval };
+
+  void start_run();
+  bool live(uint64_t run) const;
+  // Nothing when a pass of this run is already under way or the run has ended.
+  void run_one_pass(uint64_t run);
+  void show_state();
+
+  Form& form_;
+  StepInterpreter& interpreter_;
+  std::atomic<bool>& run_active_;
+  StopSignal& stop_;
+  HeldInputTracker& held_;
+
+  // Guards the state below; never held while calling the form or a pass, since the
+  // form may hand its calls to the GUI thread and wait for them.
+  std::mutex mutex_;
+  std::atomic<uint64_t> run_{0};  // the latest run's number, read by passes without the lock
+  Mode mode_ = Mode::None;
+  int32_t interval_ms_ = 0;
+  bool pass_under_way_ = false;
+  uint64_t changes_ = 0;  // counts the changes that the caption and the clock show
+};

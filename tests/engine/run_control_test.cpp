@@ -1,0 +1,321 @@
+#include "engine/run_control.h"
+
+#include <gtest/gtest.h>
+
+#include <future>
+#include <thread>
+
+#include "app/main_form.h"
+#include "tests/engine/fake_waits.h"
+#include "tests/engine/recording_sink.h"
+#include "tests/support/memory_form.h"
+#include "tests/support/memory_form_events.h"
+
+namespace {
+
+using R = std::vector<InputRecord>;
+using Captions = std::vector<std::string>;
+namespace C = MainControls;
+namespace F = MouseFlags;
+
+const std::string click_row = R"(["鼠标按键","左键","单击",""])";
+const std::string tap_a_row = R"(["键盘按键","单按","A",""])";
+std::string wait_row(int ms) { return R"(["等待时间",")" + std::to_string(ms) + R"(","毫秒",""])"; }
+const std::string start_caption = "开始执行";
+const std::string stop_caption = "停止执行";
+
+class RunControlTest : public ::testing::Test {
+ protected:
+  void SetUp() override { run.install(events); }
+
+  void script(std::vector<std::string> rows) {
+    list.clear();
+    for (const std::string& r : rows) list.append_code_line(r);
+  }
+  void count_mode(std::string count) {
+    form.set_checked(C::CountRadio, true);
+    form.set_checked(C::IntervalRadio, false);
+    form.set_text(C::CountBox, count);
+  }
+  void interval_mode(std::string interval) {
+    form.set_checked(C::CountRadio, false);
+    form.set_checked(C::IntervalRadio, true);
+    form.set_text(C::IntervalBox, interval);
+  }
+  int clicks() const {
+    int n = 0;
+    for (const InputRecord& r : system.events()) n += r == mouse(F::LeftDown);
+    return n;
+  }
+  int taps() const {
+    int n = 0;
+    for (const InputRecord& r : system.events()) n += r == key(65, 0x1E, 1);
+    return n;
+  }
+  std::string caption() const { return form.text(C::StartButton); }
+  Captions captions() const { return form.text_history(C::StartButton); }
+  Captions captions_since(size_t from) const {
+    Captions all = captions();
+    return Captions(all.begin() + static_cast<std::ptrdiff_t>(from), all.end());
+  }
+  int32_t period() const { return form.timer_period(C::Clock); }
+
+  MemoryForm form{main_form()};
+  MemoryFormEvents events;
+  ScriptList list;
+  FakeClock clock;
+  FakeStopSignal stop;
+  FakeWaiter waiter{clock, stop};
+  RecordingSink system{clock};
+  HeldInputTracker held{system};
+  VirtualDesktop desktop{0, 0, 1920, 1080};
+  InputInjector injector{held, waiter, desktop};
+  StepInterpreter interpreter{list, injector, waiter};
+  std::atomic<bool> run_active{false};
+  RunControl run{form, interpreter, run_active, stop, held};
+};
+
+TEST_F(RunControlTest, TheFormStartsInCountModeWithOnePass) {
+  script({click_row});
+  events.click(C::StartButton);
+  EXPECT_EQ(clicks(), 1);
+  EXPECT_FALSE(run_active);
+  EXPECT_EQ(caption(), start_caption);
+}
+
+TEST_F(RunControlTest, CountModeRunsItsPassesInsideTheToggle) {
+  for (auto [count, passes] : std::vector<std::pair<std::string, int>>{{"1", 1}, {"3", 3}, {"３", 3}, {"2 times", 2}}) {
+    system.clear();
+    script({click_row, wait_row(10)});
+    count_mode(count);
+    Captions seen_in_waits;
+    std::vector<bool> active_in_waits;
+    waiter.during_wait = [&](int32_t) {
+      seen_in_waits.push_back(caption());
+      active_in_waits.push_back(run_active);
+    };
+    size_t captions_before = captions().size();
+    run.toggle();
+    EXPECT_EQ(clicks(), passes) << count;
+    EXPECT_EQ(seen_in_waits, Captions(passes, stop_caption)) << count;
+    EXPECT_EQ(active_in_waits, std::vector<bool>(passes, true)) << count;
+    EXPECT_FALSE(run_active) << count;
+    EXPECT_EQ(captions_since(captions_before), (Captions{stop_caption, start_caption}))
+        << count;
+    EXPECT_EQ(period(), 0) << count;
+  }
+}
+
+TEST_F(RunControlTest, CountOfZeroOrNoNumberRunsNothing) {
+  script({click_row});
+  for (std::string count : {"0", "", "abc", "-2"}) {
+    count_mode(count);
+    size_t captions_before = captions().size();
+    run.toggle();
+    EXPECT_EQ(clicks(), 0) << count;
+    EXPECT_FALSE(run_active) << count;
+    EXPECT_EQ(captions_since(captions_before), (Captions{stop_caption, start_caption}))
+        << count;
+  }
+}
+
+TEST_F(RunControlTest, AClickDuringTheSecondPassStopsTheRunAtOnce) {
+  script({click_row, wait_row(5000), tap_a_row});
+  count_mode("3");
+  int waits = 0;
+  waiter.during_wait = [&](int32_t) {
+    if (++waits == 2) events.click(C::StartButton);  // handled inside the wait, as on the GUI thread
+  };
+  run.toggle();
+  EXPECT_EQ(clicks(), 2) << "the third pass does not run";
+  EXPECT_EQ(taps(), 1) << "the second pass ends before its next row";
+  std::vector<WaitRecord> w = waiter.waits();
+  ASSERT_EQ(w.size(), 2u);
+  EXPECT_TRUE(w[0].completed);
+  EXPECT_FALSE(w[1].completed) << "the stop wakes the wait";
+  EXPECT_EQ(clock.now_ms(), 5000);
+  EXPECT_FALSE(run_active);
+  EXPECT_EQ(caption(), start_caption);
+}
+
+TEST_F(RunControlTest, IntervalModeRunsOnePassPerTickUntilStopped) {
+  script({click_row});
+  interval_mode("2000");
+  events.click(C::StartButton);
+  EXPECT_EQ(clicks(), 0) << "the first pass waits for the first tick";
+  EXPECT_EQ(period(), 2000);
+  EXPECT_TRUE(run_active);
+  EXPECT_EQ(captions(), (Captions{stop_caption}));
+  events.tick(C::Clock);
+  events.tick(C::Clock);
+  EXPECT_EQ(clicks(), 2);
+  events.click(C::StartButton);
+  EXPECT_EQ(period(), 0);
+  EXPECT_FALSE(run_active);
+  EXPECT_EQ(caption(), start_caption);
+  events.tick(C::Clock);  // a tick already on its way
+  EXPECT_EQ(clicks(), 2);
+}
+
+TEST_F(RunControlTest, AnIntervalThatIsNoNumberStartsNothingUntilTheNextToggle) {
+  script({click_row});
+  for (std::string interval : {"", "0", "-100", "x"}) {
+    interval_mode(interval);
+    run.toggle();
+    EXPECT_EQ(period(), 0) << interval;
+    EXPECT_TRUE(run_active) << interval;
+    EXPECT_EQ(caption(), stop_caption) << interval;
+    run.toggle();
+    EXPECT_FALSE(run_active) << interval;
+    EXPECT_EQ(caption(), start_caption) << interval;
+  }
+  EXPECT_EQ(clicks(), 0);
+}
+
+TEST_F(RunControlTest, NoRadioCheckedKeepsTheRunActiveWithNothingToRun) {
+  script({click_row});
+  form.set_checked(C::CountRadio, false);
+  form.set_checked(C::IntervalRadio, false);
+  run.toggle();
+  EXPECT_TRUE(run_active);
+  EXPECT_EQ(caption(), stop_caption);
+  events.tick(C::Clock);
+  EXPECT_EQ(clicks(), 0);
+  run.toggle();
+  EXPECT_FALSE(run_active);
+  EXPECT_EQ(caption(), start_caption);
+}
+
+TEST_F(RunControlTest, ChangingTheRadioDuringARunChangesNothing) {
+  script({click_row});
+  interval_mode("500");
+  run.toggle();
+  count_mode("3");
+  events.tick(C::Clock);
+  EXPECT_EQ(clicks(), 1);
+  EXPECT_EQ(period(), 500);
+  run.toggle();
+
+  system.clear();
+  script({click_row, wait_row(10)});
+  count_mode("3");
+  waiter.during_wait = [&](int32_t) { interval_mode("100"); };
+  run.toggle();
+  EXPECT_EQ(clicks(), 3);
+  EXPECT_EQ(period(), 0);
+  EXPECT_FALSE(run_active);
+}
+
+TEST_F(RunControlTest, ATickDuringAPassOfTheRunIsSkipped) {
+  script({wait_row(3000), click_row});
+  interval_mode("1000");
+  run.toggle();
+  int nested = 0;
+  waiter.during_wait = [&](int32_t) {
+    if (nested++ < 3) events.tick(C::Clock);  // ticks dispatched inside the pass's wait
+  };
+  events.tick(C::Clock);
+  EXPECT_EQ(clicks(), 1);
+  EXPECT_EQ(waiter.waits().size(), 1u) << "no pass nested in the wait";
+  waiter.during_wait = nullptr;
+  events.tick(C::Clock);
+  EXPECT_EQ(clicks(), 2) << "the next tick after the pass runs again";
+}
+
+TEST_F(RunControlTest, AStopReleasesWhatTheRunHolds) {
+  script({R"(["键盘按键","按住","Ctrl",""])", R"(["鼠标按键","左键","按下",""])", wait_row(60000),
+          R"(["键盘按键","松开","Ctrl",""])"});
+  count_mode("1");
+  waiter.during_wait = [&](int32_t) { events.click(C::StartButton); };
+  run.toggle();
+  EXPECT_EQ(system.events(), (R{key(17, 0x1D, 1), mouse(F::LeftDown), key(17, 0x1D, 3), mouse(F::LeftUp)}));
+  EXPECT_EQ(clock.now_ms(), 0);
+}
+
+TEST_F(RunControlTest, AStopBetweenTicksReleasesAtOnce) {
+  script({R"(["键盘按键","按住","A",""])"});
+  interval_mode("1000");
+  run.toggle();
+  events.tick(C::Clock);
+  EXPECT_EQ(system.events(), (R{key(65, 0x1E, 1)}));
+  run.toggle();
+  EXPECT_EQ(system.events(), (R{key(65, 0x1E, 1), key(65, 0x1E, 3)}));
+}
+
+TEST_F(RunControlTest, ARunThatEndsByItselfLeavesHeldKeysAndTheNextRunDoesNotReleaseThem) {
+  script({R"(["键盘按键","按住","A",""])"});
+  count_mode("2");
+  run.toggle();
+  EXPECT_EQ(system.events(), (R{key(65, 0x1E, 1), key(65, 0x1E, 1)}));
+  system.clear();
+  script({wait_row(60000)});
+  count_mode("1");
+  waiter.during_wait = [&](int32_t) { run.toggle(); };
+  run.toggle();
+  EXPECT_TRUE(system.events().empty());
+}
+
+TEST_F(RunControlTest, ARunAfterAStopWaitsItsFullTime) {
+  script({wait_row(100)});
+  interval_mode("50");
+  run.toggle();
+  run.toggle();
+  count_mode("1");
+  run.toggle();
+  EXPECT_EQ(waiter.waits(), (std::vector<WaitRecord>{{"paced", 100, true}}));
+}
+
+TEST_F(RunControlTest, AStopFromAnotherThreadWakesTheWaitOfACountRun) {
+  script({wait_row(60000), click_row});
+  count_mode("5");
+  waiter.block_from_ms = 60000;
+  std::promise<void> waiting;
+  waiter.during_wait = [&](int32_t) { waiting.set_value(); };
+  std::thread hotkey([&] { run.toggle(); });
+  waiting.get_future().wait();
+  EXPECT_EQ(caption(), stop_caption);
+  run.toggle();  // the button, on "the GUI thread"
+  hotkey.join();
+  EXPECT_EQ(clicks(), 0);
+  EXPECT_FALSE(run_active);
+  EXPECT_EQ(caption(), start_caption);
+  EXPECT_EQ(waiter.waits().size(), 1u);
+}
+
+TEST_F(RunControlTest, APassOfAStoppedRunDoesNotGoOnInTheNextRun) {
+  script({wait_row(60000), click_row});
+  count_mode("5");
+  waiter.block_from_ms = 60000;
+  std::promise<void> waiting, restarted;
+  waiter.during_wait = [&](int32_t) { waiting.set_value(); };
+  waiter.after_block = [&] { restarted.get_future().wait(); };
+  std::thread hotkey([&] { run.toggle(); });
+  waiting.get_future().wait();
+  run.toggle();
+  form.set_checked(C::CountRadio, false);  // the new run has nothing to run
+  run.toggle();
+  restarted.set_value();
+  hotkey.join();
+  EXPECT_EQ(clicks(), 0);
+  EXPECT_TRUE(run_active) << "the old run's end leaves the new run alone";
+  EXPECT_EQ(caption(), stop_caption);
+}
+
+TEST_F(RunControlTest, OverlappingTogglesFromTwoThreadsLeaveAConsistentWindow) {
+  script({click_row});
+  interval_mode("40");
+  auto toggler = [&] {
+    for (int i = 0; i < 2000; ++i) run.toggle();
+  };
+  std::thread a(toggler), b(toggler);
+  a.join();
+  b.join();
+  EXPECT_FALSE(run_active) << "an even number of toggles";
+  EXPECT_EQ(caption(), start_caption);
+  EXPECT_EQ(period(), 0);
+  run.toggle();
+  EXPECT_EQ(caption(), stop_caption);
+  EXPECT_EQ(period(), 40);
+}
+
+}  // namespace
