@@ -11,6 +11,7 @@
 #include "json/json_document.h"
 #include "platform/codepage.h"
 #include "script/code_line.h"
+#include "tests/support/utf8.h"
 
 namespace {
 
@@ -25,32 +26,8 @@ struct Line {
   std::string utf8;  // the same line for the reference parsers
 };
 
-std::string to_utf8(std::u16string_view text) {
-  std::string out;
-  for (size_t i = 0; i < text.size(); ++i) {
-    char32_t c = text[i];
-    if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size()) c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (c >> 18));
-      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return out;
-}
-
 Line line(std::string text, Read first, Read second) {
-  std::string utf8 = to_utf8(codepage::to_utf16(text));
+  std::string utf8 = utf16_to_utf8(codepage::to_utf16(text));
   return Line{std::move(text), first, second, std::move(utf8)};
 }
 
@@ -118,7 +95,6 @@ void ours(benchmark::State& state, const std::vector<Line>& lines) {
     read_ours(doc, l, sink);
   }
   benchmark::DoNotOptimize(sink);
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * lines[0].text.size()));
 }
 
 void cjson(benchmark::State& state, const std::vector<Line>& lines) {

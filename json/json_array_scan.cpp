@@ -15,6 +15,8 @@ JsonError JsonParseRun::scan_in_array() {
   int32_t start = i_;
   int32_t length = 0;
   while (i_ < n_) {
+    if (quote != 0) skip_quoted(length);
+    if (i_ == n_) break;
     char16_t ch = text_[i_];
     if (quote == 0 && json::is_white(ch)) {
       ++i_;

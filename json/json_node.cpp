@@ -11,13 +11,20 @@ namespace json {
 
 namespace {
 
+// True when the caller's reference was the last. A count of 1 seen by the holder of
+// that reference cannot change under it, so the atomic decrement is skipped then.
+bool drop_reference(JsonNode* node) {
+  if (node->ref_count.load(std::memory_order_acquire) == 1) return true;
+  return node->ref_count.fetch_sub(1, std::memory_order_acq_rel) == 1;
+}
+
 // Nodes waiting to be freed are linked through `parent`, which a detached node no
 // longer needs; freeing a tree therefore takes neither recursion nor memory.
 void take_child(JsonNode* child, JsonNode*& dying) {
   child->parent = nullptr;
   child->next_in_bucket = nullptr;
   child->hash = 0;
-  if (child->ref_count.fetch_sub(1, std::memory_order_acq_rel) != 1) {
+  if (!drop_reference(child)) {
     free_text(*child->allocator, child->key);  // it lives on outside any Object
     return;
   }
@@ -105,7 +112,7 @@ JsonNode* create_node(JsonAllocator& allocator, JsonKind kind) {
 void add_ref(JsonNode* node) { node->ref_count.fetch_add(1, std::memory_order_relaxed); }
 
 void release(JsonNode* node) {
-  if (node->ref_count.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
+  if (!drop_reference(node)) return;
   node->parent = nullptr;
   free_all(node);
 }

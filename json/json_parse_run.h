@@ -11,6 +11,11 @@
 #include "json/json_node.h"
 #include "json/json_parser.h"
 
+namespace json {
+inline bool is_white(char16_t c) { return c == u'\t' || c == u'\n' || c == u'\r' || c == u' '; }
+inline bool is_quote(char16_t c) { return c == u'"' || c == u'\''; }
+}  // namespace json
+
 struct MemberScan;
 
 class JsonParseRun {
@@ -47,8 +52,14 @@ class JsonParseRun {
   }
   // How far a backslash at i reaches: \u and four units, or one unit.
   int32_t escape_step() const { return text_[i_ + 1] == u'u' ? 6 : 2; }
-  // Copies the units [start, start + length) of the text into the scratch, NUL-ended.
-  char16_t* to_scratch(int32_t start, int32_t length);
+  // Inside quotes only quotes and backslashes mean anything: moves i (and the token's
+  // length) over every other unit at once.
+  void skip_quoted(int32_t& length) {
+    int32_t from = i_;
+    while (i_ < n_ && !json::is_quote(text_[i_]) && text_[i_] != u'\\') ++i_;
+    length += i_ - from;
+  }
+  std::u16string_view unescaped(int32_t start, int32_t length);
 
   JsonNode& root_;
   const char16_t* text_;  // NUL at text_[n_]
@@ -69,7 +80,3 @@ class JsonParseRun {
   bool bare_pending_ = false;
 };
 
-namespace json {
-inline bool is_white(char16_t c) { return c == u'\t' || c == u'\n' || c == u'\r' || c == u' '; }
-inline bool is_quote(char16_t c) { return c == u'"' || c == u'\''; }
-}  // namespace json

@@ -26,9 +26,7 @@ std::u16string widen_text(std::string_view text) {
   text = text.substr(0, text.find('\0'));
   try {
     if (all_ascii(text)) return std::u16string(text.begin(), text.end());
-    std::u16string wide = codepage::to_utf16(text);
-    wide.resize(std::min(wide.find(u'\0'), wide.size()));
-    return wide;
+    return codepage::to_utf16(text);  // no NUL byte left, so no NUL unit either
   } catch (const std::bad_alloc&) {
     return {};
   }

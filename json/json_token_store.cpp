@@ -6,10 +6,16 @@
 #include "json/json_text.h"
 #include "json/json_unescape.h"
 
-char16_t* JsonParseRun::to_scratch(int32_t start, int32_t length) {
-  std::copy(text_ + start, text_ + start + length, scratch_);
+// The units [start, start + length) with unescape_in_place applied: in the scratch
+// when they hold a backslash, else straight from the text.
+std::u16string_view JsonParseRun::unescaped(int32_t start, int32_t length) {
+  const char16_t* begin = text_ + start;
+  const char16_t* end = begin + length;
+  if (std::find(begin, end, u'\\') == end) return std::u16string_view(begin, static_cast<size_t>(length));
+  std::copy(begin, end, scratch_);
   scratch_[length] = u'\0';
-  return scratch_;
+  int32_t unescaped = json::unescape_in_place(scratch_, length, options_.decode_u_escapes);
+  return std::u16string_view(scratch_, static_cast<size_t>(unescaped));
 }
 
 JsonError JsonParseRun::store_token(JsonNode& container, int32_t start, int32_t length) {
@@ -36,30 +42,24 @@ bool JsonParseRun::attach(JsonNode& container, JsonNode* node) {
   return json::set_member(&container, pending_name(), node);
 }
 
-std::u16string_view JsonParseRun::pending_name() {
-  char16_t* name = to_scratch(name_start_, name_length_);
-  int32_t length = json::unescape_in_place(name, name_length_, options_.decode_u_escapes);
-  return std::u16string_view(name, static_cast<size_t>(length));
-}
+std::u16string_view JsonParseRun::pending_name() { return unescaped(name_start_, name_length_); }
 
 JsonError JsonParseRun::make_scalar(int32_t start, int32_t length, JsonScalar& scalar) {
-  char16_t* token = to_scratch(start, length);
-  if (json::is_quote(token[0])) return make_string(start, length, scalar);
+  if (json::is_quote(text_[start])) return make_string(start, length, scalar);
   return make_keyword_or_number(start, length, scalar);
 }
 
 JsonError JsonParseRun::make_string(int32_t start, int32_t length, JsonScalar& scalar) {
-  char16_t* token = scratch_;
   if (length < 2) return JsonError::BadValue;
-  if (token[length - 1] != token[0]) return fail_at(start, JsonError::BadValue);
-  int32_t unescaped = json::unescape_in_place(token, length, options_.decode_u_escapes);
+  if (text_[start + length - 1] != text_[start]) return fail_at(start, JsonError::BadValue);
+  std::u16string_view token = unescaped(start, length);
   scalar.kind = JsonKind::String;
-  scalar.text = std::u16string_view(token + 1, static_cast<size_t>(unescaped - 2));
+  scalar.text = token.substr(1, token.size() - 2);
   return JsonError::Ok;
 }
 
 JsonError JsonParseRun::make_keyword_or_number(int32_t start, int32_t length, JsonScalar& scalar) {
-  std::u16string_view token(scratch_, static_cast<size_t>(length));
+  std::u16string_view token(text_ + start, static_cast<size_t>(length));
   if (keywords_ == nullptr) keywords_ = json::keyword_texts();
   std::u16string_view literal = token;
   switch (json::classify_token(token, *keywords_)) {

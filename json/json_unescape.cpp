@@ -39,8 +39,8 @@ char16_t control_for(char16_t letter) {
 // One pass with a read index r and a write index w, so that a text full of escapes
 // costs no more than one without.
 int32_t unescape_in_place(char16_t* text, int32_t length, bool decode_u_escapes) {
-  int32_t w = 0;
-  for (int32_t r = 0; r < length;) {
+  int32_t w = static_cast<int32_t>(std::find(text, text + length, u'\\') - text);
+  for (int32_t r = w; r < length;) {
     char16_t next = r + 1 < length ? text[r + 1] : u'\0';
     if (text[r] != u'\\') {
       text[w++] = text[r++];
