@@ -5,6 +5,7 @@
 
 #include "json/json_array_store.h"
 #include "json/json_member_table.h"
+#include "json/json_node_blocks.h"
 #include "json/json_text.h"
 
 namespace json {
@@ -45,10 +46,13 @@ void take_children(JsonNode* node, JsonNode*& dying) {
   }
 }
 
+bool text_in_block(const JsonNode* node) {
+  return node->block != JsonBlock::Plain && node->value.text == reinterpret_cast<const char16_t*>(node + 1);
+}
+
 void free_string(JsonNode* node) {
-  if (!node->text_in_block) free_text(*node->allocator, node->value.text);
+  if (!text_in_block(node)) free_text(*node->allocator, node->value.text);
   node->value.text = nullptr;
-  node->text_in_block = false;
 }
 
 // Frees what the node owns besides its children (already taken), and leaves it Null.
@@ -62,7 +66,7 @@ void free_content(JsonNode* node) {
   node->kind = JsonKind::Null;
 }
 
-void free_all(JsonNode* dying) {
+void free_all(JsonNode* dying, JsonNodeBlocks* blocks = nullptr) {
   while (dying != nullptr) {
     JsonNode* node = dying;
     dying = node->parent;
@@ -70,8 +74,7 @@ void free_all(JsonNode* dying) {
     free_content(node);
     free_text(*node->allocator, node->key);
     JsonAllocator& allocator = *node->allocator;
-    node->~JsonNode();
-    allocator.release(node);
+    if (blocks == nullptr || !blocks->keep(node, allocator)) allocator.release(node);
   }
 }
 
@@ -84,20 +87,24 @@ bool create_container(JsonNode* node, JsonKind kind) {
   return node->value.members != nullptr;
 }
 
-// A node with `extra_units` zero-filled UTF-16 units after it in the same block.
-JsonNode* new_node(JsonAllocator& allocator, size_t extra_units) {
-  void* block = allocator.allocate(sizeof(JsonNode) + extra_units * sizeof(char16_t));
+// A fresh node in a block of that layout (room for `text_units` after the node for
+// SizedText), kept or allocated.
+JsonNode* new_node(JsonAllocator& allocator, JsonBlock layout, size_t text_units, JsonNodeBlocks* blocks) {
+  if (layout == JsonBlock::ShortText) text_units = short_text_units;
+  void* block = blocks != nullptr ? blocks->take(layout) : nullptr;
+  if (block == nullptr) block = allocator.allocate(sizeof(JsonNode) + text_units * sizeof(char16_t));
   if (block == nullptr) return nullptr;
   JsonNode* node = new (block) JsonNode{};
   node->ref_count.store(1, std::memory_order_relaxed);
   node->allocator = &allocator;
+  node->block = layout;
   return node;
 }
 
 }  // namespace
 
-JsonNode* create_node(JsonAllocator& allocator, JsonKind kind) {
-  JsonNode* node = new_node(allocator, 0);
+JsonNode* create_node(JsonAllocator& allocator, JsonKind kind, JsonNodeBlocks* blocks) {
+  JsonNode* node = new_node(allocator, JsonBlock::Plain, 0, blocks);
   if (node == nullptr) return nullptr;
   if (kind == JsonKind::Array || kind == JsonKind::Object) {
     if (!create_container(node, kind)) {
@@ -124,13 +131,13 @@ void clear_content(JsonNode* node) {
   free_all(dying);
 }
 
-void empty_node(JsonNode* node) {
+void empty_node(JsonNode* node, JsonNodeBlocks* blocks) {
   JsonNode* dying = nullptr;
   take_children(node, dying);
   if (node->kind == JsonKind::String) free_string(node);
   if (node->kind != JsonKind::Array && node->kind != JsonKind::Object) node->value = JsonValue{};
   free_text(*node->allocator, node->literal);
-  free_all(dying);
+  free_all(dying, blocks);
 }
 
 bool convert_to_container(JsonNode* node, JsonKind kind) {
@@ -141,17 +148,19 @@ bool convert_to_container(JsonNode* node, JsonKind kind) {
   return true;
 }
 
-JsonNode* create_scalar_node(JsonAllocator& allocator, const JsonScalar& scalar) {
+JsonNode* create_scalar_node(JsonAllocator& allocator, const JsonScalar& scalar, JsonNodeBlocks* blocks) {
   bool string = scalar.kind == JsonKind::String;
-  JsonNode* node = new_node(allocator, string ? scalar.text.size() + 1 : 0);
+  JsonBlock layout = !string                                     ? JsonBlock::Plain
+                     : scalar.text.size() < short_text_units ? JsonBlock::ShortText
+                                                                 : JsonBlock::SizedText;
+  JsonNode* node = new_node(allocator, layout, scalar.text.size() + 1, blocks);
   if (node == nullptr) return nullptr;
   node->kind = scalar.kind;
   node->value = scalar.value;
   node->literal = scalar.literal;
   if (string) {
     node->value.text = reinterpret_cast<char16_t*>(node + 1);
-    node->text_in_block = true;
-    std::copy(scalar.text.begin(), scalar.text.end(), node->value.text);
+    *std::copy(scalar.text.begin(), scalar.text.end(), node->value.text) = u'\0';
   }
   return node;
 }

@@ -12,6 +12,13 @@ enum class JsonKind : int32_t { Raw = -1, Null = 0, Real = 1, Integer = 2, Boole
 class JsonArrayStore;
 class JsonMemberTable;
 
+class JsonNodeBlocks;
+
+// How a node's block is laid out: the node alone; the node and room for a String text
+// of up to short_text_units - 1 units; the node and a text of its exact size.
+enum class JsonBlock : unsigned char { Plain, ShortText, SizedText };
+inline constexpr size_t short_text_units = 32;
+
 union JsonValue {
   int64_t integer;
   double real;
@@ -28,7 +35,7 @@ struct JsonNode {
   JsonValue value;
   JsonNode* next_in_bucket;     // hash chain of the parent's member table, not owning
   JsonKind kind;
-  bool text_in_block;           // a String's text lives in the node's own block
+  JsonBlock block;              // a String's text may live in the node's own block
   JsonNode* parent;             // the Array or Object holding the node, not owning
   char16_t* literal;            // owned text of a Null, Boolean or number as written
   JsonAllocator* allocator;     // where the node and everything it owns came from
@@ -47,8 +54,8 @@ struct JsonScalar {
 namespace json {
 
 // A node with ref_count 1; Array and Object nodes get an empty container. nullptr
-// when out of memory.
-JsonNode* create_node(JsonAllocator& allocator, JsonKind kind);
+// when out of memory. `blocks`, when given, is asked for a block first.
+JsonNode* create_node(JsonAllocator& allocator, JsonKind kind, JsonNodeBlocks* blocks = nullptr);
 
 void add_ref(JsonNode* node);
 // Drops one reference; at 0 the node and every child nobody else holds are freed,
@@ -59,13 +66,14 @@ void release(JsonNode* node);
 // Frees the content (children included) and leaves a Null node.
 void clear_content(JsonNode* node);
 // Frees children, text and literal but keeps the kind and the (emptied) container.
-void empty_node(JsonNode* node);
+// The children's blocks go to `blocks` when given.
+void empty_node(JsonNode* node, JsonNodeBlocks* blocks = nullptr);
 // Makes the node an Array or Object with an empty container, unless it already is
 // one of that kind (then it is left untouched). False when out of memory.
 bool convert_to_container(JsonNode* node, JsonKind kind);
 // A node holding the scalar (a String with its text in the node's block), taking the
 // literal; nullptr when out of memory, the literal then still the caller's.
-JsonNode* create_scalar_node(JsonAllocator& allocator, const JsonScalar& scalar);
+JsonNode* create_scalar_node(JsonAllocator& allocator, const JsonScalar& scalar, JsonNodeBlocks* blocks = nullptr);
 // clear_content, then the node takes the scalar's kind, value and literal. False when
 // a String's text cannot be copied (the node is then Null, the literal the caller's).
 bool set_scalar(JsonNode* node, const JsonScalar& scalar);

@@ -67,6 +67,7 @@ class JsonParseRun {
   int32_t i_ = 0;
   JsonParseOptions options_;
   JsonParseStack& stack_;
+  JsonNodeBlocks& blocks_;
   char16_t* scratch_;
   JsonAllocator& allocator_;
   int32_t name_start_ = -1;  // pending member name, none while -1

@@ -14,6 +14,7 @@ bool JsonParseWorkspace::prepare(int32_t n, JsonAllocator& allocator) {
 
 void JsonParseWorkspace::finish(JsonAllocator& allocator) {
   stack_.clear();
+  blocks_.free_all(allocator);
   if (stack_.capacity() > JsonParseStack::initial_capacity) stack_.free_entries(allocator);
   if (scratch_units_ > kept_scratch_units) {
     allocator.release(scratch_);

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "json/json_allocator.h"
+#include "json/json_node_blocks.h"
 #include "json/json_parse_stack.h"
 
 class JsonParseWorkspace {
@@ -14,15 +15,18 @@ class JsonParseWorkspace {
   // Ready for a text of n units: a scratch of at least n + 2 units and the stack.
   // False when out of memory.
   bool prepare(int32_t n, JsonAllocator& allocator);
-  // After a run: the stack is discarded, and buffers beyond the usual sizes are freed.
+  // After a run: the stack is discarded, kept node blocks are freed, and buffers beyond
+  // the usual sizes too.
   void finish(JsonAllocator& allocator);
   void free_all(JsonAllocator& allocator);
 
   JsonParseStack& stack() { return stack_; }
+  JsonNodeBlocks& blocks() { return blocks_; }
   char16_t* scratch() { return scratch_; }
 
  private:
   JsonParseStack stack_;
+  JsonNodeBlocks blocks_;  // only during a run
   char16_t* scratch_ = nullptr;
   int32_t scratch_units_ = 0;
 };

@@ -31,11 +31,12 @@ JsonParseRun::JsonParseRun(JsonNode& root, std::u16string_view text, const JsonP
       n_(static_cast<int32_t>(text.size())),
       options_(options),
       stack_(workspace.stack()),
+      blocks_(workspace.blocks()),
       scratch_(workspace.scratch()),
       allocator_(*root.allocator) {}
 
 JsonError JsonParseRun::run(int32_t* error_pos) {
-  json::empty_node(&root_);
+  json::empty_node(&root_, &blocks_);
   JsonError result = JsonError::Ok;
   for (i_ = 0; i_ <= n_; ++i_) {
     result = step();
@@ -74,7 +75,7 @@ JsonError JsonParseRun::open_container(JsonKind kind) {
   JsonNode& container = *top.node;
   if (container.kind == JsonKind::Object && (name_start_ < 0 || name_length_ == 0)) return JsonError::BadMember;
   if (!stack_.reserve_one(allocator_)) return JsonError::OutOfMemory;
-  JsonNode* node = json::create_node(allocator_, kind);
+  JsonNode* node = json::create_node(allocator_, kind, &blocks_);
   if (node == nullptr) return JsonError::OutOfMemory;
   if (!attach(container, node)) {
     json::release(node);

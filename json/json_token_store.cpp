@@ -22,7 +22,7 @@ JsonError JsonParseRun::store_token(JsonNode& container, int32_t start, int32_t 
   JsonScalar scalar;
   JsonError made = make_scalar(start, length, scalar);
   if (made != JsonError::Ok) return made;
-  JsonNode* node = json::create_scalar_node(allocator_, scalar);
+  JsonNode* node = json::create_scalar_node(allocator_, scalar, &blocks_);
   if (node == nullptr) {
     json::free_scalar(allocator_, scalar);
     return fail_at(start, JsonError::OutOfMemory);
