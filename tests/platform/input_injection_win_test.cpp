@@ -1,0 +1,187 @@
+// Real injection into a window of the test's own, under the system's input routing.
+#include <gtest/gtest.h>
+
+#include "engine/held_input_tracker.h"
+#include "engine/input_injector.h"
+#include "engine/step_codes.h"
+#include "engine/step_interpreter.h"
+#include "engine/typist.h"
+#include "platform/win32/win32_input_sink.h"
+#include "platform/win32/win32_virtual_desktop.h"
+#include "platform/win32/win32_waiter.h"
+#include "tests/platform/recorder_window_win.h"
+#include "tests/support/message_pump_win.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class InputInjection : public ::testing::Test {
+ protected:
+  // One window for the suite: Wine takes about two seconds to show and end one.
+  static void SetUpTestSuite() { shared_recorder = new RecorderWindow; }
+  static void TearDownTestSuite() {
+    delete shared_recorder;
+    shared_recorder = nullptr;
+  }
+  void SetUp() override {
+    SetForegroundWindow(recorder.handle());
+    SetFocus(recorder.handle());
+    SetCursorPos(recorder.centre().x, recorder.centre().y);
+    pump_for(50ms);
+    recorder.clear();
+  }
+  // Pumps until `count` messages of those kinds have come, or a limit passed.
+  std::vector<ReceivedMessage> wait_for(std::initializer_list<UINT> kinds, size_t count) {
+    pump_until([&] { return recorder.of(kinds).size() >= count; }, 3s);
+    pump_for(30ms);  // and catch any that should not have come
+    return recorder.of(kinds);
+  }
+
+  static inline RecorderWindow* shared_recorder = nullptr;
+  RecorderWindow& recorder = *shared_recorder;
+  Win32InputSink sink;
+  Win32StopSignal stop;
+  Win32Waiter waiter{stop};
+  VirtualDesktop desktop = read_virtual_desktop();
+  InputInjector injector{sink, waiter, desktop};
+};
+
+constexpr std::initializer_list<UINT> buttons{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_RBUTTONDOWN,
+                                              WM_RBUTTONUP,   WM_MBUTTONDOWN, WM_MBUTTONUP};
+constexpr std::initializer_list<UINT> keys{WM_KEYDOWN, WM_KEYUP, WM_SYSKEYDOWN, WM_SYSKEYUP};
+
+std::vector<UINT> kinds_of(const std::vector<ReceivedMessage>& messages) {
+  std::vector<UINT> out;
+  for (const ReceivedMessage& m : messages) out.push_back(m.message);
+  return out;
+}
+
+TEST_F(InputInjection, AClickArrivesAsDownAndUp) {
+  injector.mouse_button(MouseButton::Left, MouseAction::Click);
+  EXPECT_EQ(kinds_of(wait_for(buttons, 2)), (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP}));
+  recorder.clear();
+  injector.mouse_button(MouseButton::Right, MouseAction::Click);
+  EXPECT_EQ(kinds_of(wait_for(buttons, 2)), (std::vector<UINT>{WM_RBUTTONDOWN, WM_RBUTTONUP}));
+}
+
+TEST_F(InputInjection, TheLeftDoubleClickIsAbout100MsApart) {
+  injector.mouse_button(MouseButton::Left, MouseAction::DoubleClick);
+  std::vector<ReceivedMessage> got = wait_for(buttons, 4);
+  ASSERT_EQ(kinds_of(got), (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDOWN, WM_LBUTTONUP}));
+  double gap = got[2].ms - got[0].ms;
+  EXPECT_GE(gap, 95.0);
+  EXPECT_LT(gap, 400.0);
+}
+
+TEST_F(InputInjection, TheOtherDoubleClicksAreMoreThan500MsApart) {
+  for (auto [button, down, up] : {std::tuple<int32_t, UINT, UINT>{MouseButton::Right, WM_RBUTTONDOWN, WM_RBUTTONUP},
+                                  std::tuple<int32_t, UINT, UINT>{MouseButton::Middle, WM_MBUTTONDOWN, WM_MBUTTONUP}}) {
+    recorder.clear();
+    injector.mouse_button(button, MouseAction::DoubleClick);
+    std::vector<ReceivedMessage> got = wait_for(buttons, 4);
+    ASSERT_EQ(kinds_of(got), (std::vector<UINT>{down, up, down, up})) << button;
+    EXPECT_GT(got[2].ms - got[0].ms, 495.0) << button;
+  }
+}
+
+TEST_F(InputInjection, KeyTapsCarryTheScanCodeAndTheExtendedBit) {
+  struct Case {
+    int32_t key;
+    bool extended;
+  };
+  for (Case c : {Case{'A', true}, Case{'A', false}, Case{VK_RIGHT, true}, Case{VK_F5, false}}) {
+    recorder.clear();
+    injector.key_event(c.key, KeyAction::Tap, c.extended);
+    std::vector<ReceivedMessage> got = wait_for(keys, 2);
+    ASSERT_EQ(kinds_of(got), (std::vector<UINT>{WM_KEYDOWN, WM_KEYUP})) << c.key;
+    const UINT scan = MapVirtualKeyW(static_cast<UINT>(c.key), MAPVK_VK_TO_VSC);
+    ASSERT_NE(scan, 0u);
+    for (const ReceivedMessage& m : got) {
+      EXPECT_EQ(m.wparam, static_cast<WPARAM>(c.key));
+      EXPECT_EQ((m.lparam >> 16) & 0xFF, static_cast<LPARAM>(scan)) << c.key;
+      EXPECT_EQ(((m.lparam >> 24) & 1) != 0, c.extended) << c.key;
+    }
+    EXPECT_EQ((got[1].lparam >> 31) & 1, 1) << "the up event's transition bit";
+  }
+}
+
+TEST_F(InputInjection, HeldKeysStayDownUntilReleased) {
+  HeldInputTracker tracker(sink);
+  InputInjector held(tracker, waiter, desktop);
+  held.key_event(VK_SHIFT, KeyAction::Down, true);
+  held.mouse_button(MouseButton::Left, MouseAction::Press);
+  wait_for(buttons, 1);
+  EXPECT_TRUE(GetAsyncKeyState(VK_SHIFT) & 0x8000);
+  EXPECT_TRUE(GetAsyncKeyState(VK_LBUTTON) & 0x8000);
+  tracker.release_all();
+  wait_for(buttons, 2);
+  EXPECT_FALSE(GetAsyncKeyState(VK_SHIFT) & 0x8000);
+  EXPECT_FALSE(GetAsyncKeyState(VK_LBUTTON) & 0x8000);
+}
+
+TEST_F(InputInjection, ACombinationPressesInOrderAndReleasesInTheSameOrder) {
+  ScriptList list;
+  list.append_code_line(R"(["组合按键","Ctrl + Shift + A",""])");
+  list.append_code_line(R"(["组合按键","Alt + B",""])");
+  StepInterpreter(list, injector, waiter).run_pass([] { return true; });
+  std::vector<ReceivedMessage> got = wait_for(keys, 10);
+  std::vector<std::pair<bool, WPARAM>> order;  // down?, key
+  for (const ReceivedMessage& m : got) order.push_back({m.message == WM_KEYDOWN || m.message == WM_SYSKEYDOWN, m.wparam});
+  EXPECT_EQ(order, (std::vector<std::pair<bool, WPARAM>>{{true, VK_CONTROL}, {true, VK_SHIFT}, {true, 'A'},
+                                                         {false, VK_CONTROL}, {false, VK_SHIFT}, {false, 'A'},
+                                                         {true, VK_MENU}, {true, 'B'}, {false, VK_MENU}, {false, 'B'}}));
+  ASSERT_EQ(got.size(), 10u);
+  EXPECT_EQ(got[7].message, static_cast<UINT>(WM_SYSKEYDOWN)) << "B under Alt";
+  EXPECT_TRUE((got[0].lparam >> 24) & 1) << "Ctrl is sent extended";
+  EXPECT_FALSE((got[2].lparam >> 24) & 1) << "A is not";
+}
+
+TEST_F(InputInjection, TypedTextArrivesAsCharacters) {
+  injector.type_text("中文 a+b%^~{TAB}(x)");
+  const std::u16string expected = u"中文 a+b%^~\tx";
+  pump_until([&] { return recorder.chars().size() >= expected.size(); }, 3s);
+  pump_for(30ms);
+  EXPECT_EQ(recorder.chars(), expected);
+  recorder.clear();
+  ASSERT_TRUE(type_keys(sink, u"\U0001F600{ENTER}"));
+  pump_until([&] { return recorder.chars().size() >= 3; }, 3s);
+  EXPECT_EQ(recorder.chars(), u"\xD83D\xDE00\r");
+}
+
+TEST_F(InputInjection, ARejectedTextTypesNothing) {
+  injector.type_text("abc{ENTER");
+  pump_for(150ms);
+  EXPECT_TRUE(recorder.received().empty());
+}
+
+TEST_F(InputInjection, AnAbsoluteMoveLandsOnThePixel) {
+  ASSERT_GT(desktop.width, 0);
+  // Also positions whose scaled value is not whole (256 and 333 of 1280, 5 of 1024).
+  for (POINT p : {POINT{0, 0}, POINT{desktop.width / 2, desktop.height / 2}, POINT{256, 5}, POINT{333, 777},
+                  POINT{desktop.width - 1, desktop.height - 1}, POINT{1, 1}}) {
+    injector.move_cursor_absolute(p.x, p.y);
+    POINT at{-1, -1};
+    pump_until([&] {
+      GetCursorPos(&at);
+      return at.x == p.x && at.y == p.y;
+    }, 2s);
+    EXPECT_EQ(at.x, p.x);
+    EXPECT_EQ(at.y, p.y);
+  }
+}
+
+TEST_F(InputInjection, TheWalkEndsOnItsTargetOrAtTheEdge) {
+  SetCursorPos(100, 100);
+  injector.walk_cursor(110, 104, 1);
+  POINT at;
+  GetCursorPos(&at);
+  EXPECT_EQ(at.x, 110);
+  EXPECT_EQ(at.y, 104);
+  injector.walk_cursor(-50, 90, 1);  // off the screen: ends where the cursor stops
+  GetCursorPos(&at);
+  EXPECT_EQ(at.x, 0);
+  EXPECT_EQ(at.y, 90);
+}
+
+}  // namespace
