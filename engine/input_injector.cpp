@@ -23,10 +23,12 @@ std::optional<ButtonFlags> flags_of(int32_t button) {
   }
 }
 
-// Pixels to the 0..65536 range of absolute moves, truncated towards zero. Far-off
+// Pixels to the 0..65536 range of absolute moves. The system maps a value back to
+// the pixel n * size / 65536 rounded down, so the value is rounded up: truncating
+// would land one pixel short whenever the scaled value is not whole. Far-off
 // coordinates saturate instead of overflowing; the system clamps them to the screen.
 int32_t normalised(int32_t pixel, int32_t origin, int32_t size) {
-  double n = std::trunc((static_cast<double>(pixel) - origin) * 65536.0 / size);
+  double n = std::ceil((static_cast<double>(pixel) - origin) * 65536.0 / size);
   constexpr double low = std::numeric_limits<int32_t>::min(), high = std::numeric_limits<int32_t>::max();
   return static_cast<int32_t>(n < low ? low : n > high ? high : n);
 }

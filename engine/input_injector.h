@@ -17,7 +17,7 @@ class InputInjector {
 
   // MouseButton and MouseAction codes; any other code, 0 included, sends nothing.
   void mouse_button(int32_t button, int32_t action);
-  // Screen pixels, scaled over the virtual desktop.
+  // Screen pixels, scaled over the virtual desktop so that the cursor lands on them.
   void move_cursor_absolute(int32_t x, int32_t y);
   // Only the low byte of the key code reaches the system; a KeyAction code.
   void key_event(int32_t key_code, int32_t action, bool extended);

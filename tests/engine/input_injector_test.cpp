@@ -95,19 +95,37 @@ TEST_F(InputInjectorTest, AbsoluteMoveNormalisesOverTheVirtualDesktop) {
   const VirtualDesktop full_hd{0, 0, 1920, 1080};
   const std::vector<MoveCase> cases{
       {"centre", full_hd, 960, 540, 32768, 32768},
-      {"left of the screen truncates towards zero", full_hd, -10, 5, -341, 303},
+      {"left of the screen rounds towards zero, down rounds up", full_hd, -10, 5, -341, 304},
       {"origin", full_hd, 0, 0, 0, 0},
-      {"last pixel", full_hd, 1919, 1079, 65501, 65475},
+      {"a value that is not whole rounds up", full_hd, 100, 1, 3414, 61},
+      {"last pixel", full_hd, 1919, 1079, 65502, 65476},
       {"past the edge goes past 65536", full_hd, 1920, 1080, 65536, 65536},
       {"second monitor left of the primary", {-1280, 0, 3200, 1080}, -1280, 0, 0, 0},
-      {"primary's origin on a two-monitor desktop", {-1280, 0, 3200, 1080}, 0, 540, 26214, 32768},
-      {"monitor above", {0, -1024, 1920, 2104}, 100, -1024, 3413, 0},
+      {"primary's origin on a two-monitor desktop", {-1280, 0, 3200, 1080}, 0, 540, 26215, 32768},
+      {"monitor above", {0, -1024, 1920, 2104}, 100, -1024, 3414, 0},
       {"far-off coordinates saturate", {0, 0, 1, 1}, INT32_MAX, INT32_MIN, INT32_MAX, INT32_MIN},
   };
   for (const MoveCase& c : cases) {
     RecordingSink s{clock};
     InputInjector(s, waiter, c.desktop).move_cursor_absolute(c.x, c.y);
     EXPECT_EQ(s.events(), (R{mouse(flags, c.nx, c.ny)})) << c.behaviour;
+  }
+}
+
+// The system puts the cursor on pixel origin + n * size / 65536, rounded down.
+TEST_F(InputInjectorTest, EveryPixelOfTheDesktopMapsBackToItself) {
+  for (VirtualDesktop d : {VirtualDesktop{0, 0, 1920, 1080}, VirtualDesktop{0, 0, 1366, 768},
+                           VirtualDesktop{-1280, -200, 3200, 1280}}) {
+    RecordingSink s{clock};
+    InputInjector moves(s, waiter, d);
+    for (int32_t p = 0; p < d.width; ++p) moves.move_cursor_absolute(d.left + p, d.top + p % d.height);
+    R events = s.events();
+    ASSERT_EQ(events.size(), static_cast<size_t>(d.width));
+    for (int32_t p = 0; p < d.width; ++p) {
+      const InputRecord& e = events[static_cast<size_t>(p)];
+      ASSERT_EQ(static_cast<int64_t>(e.a) * d.width / 65536, p) << d.width;
+      ASSERT_EQ(static_cast<int64_t>(e.b) * d.height / 65536, p % d.height) << d.height;
+    }
   }
 }
 

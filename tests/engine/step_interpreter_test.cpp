@@ -67,9 +67,9 @@ void check(const std::vector<RowCase>& cases) {
 
 TEST(StepInterpreter, MouseSteps) {
   check({
-      {"move", {R"(["鼠标移动","100","200",""])"}, {mouse(0xC001, 3413, 12136)}},
+      {"move", {R"(["鼠标移动","100","200",""])"}, {mouse(0xC001, 3414, 12137)}},
       {"move without coordinates goes to 0, 0", {R"(["鼠标移动"])"}, {mouse(0xC001, 0, 0)}},
-      {"move to a negative position", {R"(["鼠标移动","-10","5",""])"}, {mouse(0xC001, -341, 303)}},
+      {"move to a negative position", {R"(["鼠标移动","-10","5",""])"}, {mouse(0xC001, -341, 304)}},
       {"left click", {R"(["鼠标按键","左键","单击",""])"}, left_click},
       {"right double click", {R"(["鼠标按键","右键","双击",""])"}, join({right_click, right_click}), {{"pumping", 500}}},
       {"left double click", {R"(["鼠标按键","左键","双击",""])"}, join({left_click, left_click}), {{"paced", 100}}},
