@@ -10,7 +10,11 @@
 #include "platform/win32/win32_cursor_reader.h"
 #include "platform/win32/win32_form.h"
 #include "platform/win32/win32_gui_thread.h"
+#include "platform/win32/win32_input_sink.h"
 #include "platform/win32/win32_modeless_window.h"
+#include "platform/win32/win32_stop_signal.h"
+#include "platform/win32/win32_virtual_desktop.h"
+#include "platform/win32/win32_waiter.h"
 
 namespace {
 
@@ -29,6 +33,7 @@ int run_program(HINSTANCE instance, int show_command) {
   ProcessState process;
   process.primary_screen_width = GetSystemMetrics(SM_CXSCREEN);
   process.primary_screen_height = GetSystemMetrics(SM_CYSCREEN);
+  process.virtual_desktop = read_virtual_desktop();
 
   ScriptList script;
   FormWindow window(main_form(), instance);
@@ -39,7 +44,11 @@ int run_program(HINSTANCE instance, int show_command) {
   Win32CursorReader cursor;
   Win32ModelessWindow code_edit_window(code_edit_form(), instance, window.handle());
   auto show_list_menu = [&form](ScreenPoint p) { form.popup_menu(MainControls::ListMenu, p.x, p.y); };
-  const MainWindowServices services{process, script, form, form, gui, cursor, code_edit_window, show_list_menu};
+  Win32InputSink input;
+  Win32StopSignal stop;
+  Win32Waiter waiter(stop);
+  const MainWindowServices services{process,          script,         form,  form,   gui, cursor,
+                                    code_edit_window, show_list_menu, input, waiter, stop};
   MainWindowHandlers handlers(services);
   on_main_window_created(services);
 

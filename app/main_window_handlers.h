@@ -5,11 +5,18 @@
 // one line to the constructor that installs it; handlers that are plain functions
 // are installed there directly (install_run_mode).
 #include "app/process_state.h"
+#include "engine/held_input_tracker.h"
+#include "engine/input_injector.h"
+#include "engine/run_control.h"
+#include "engine/step_interpreter.h"
 #include "platform/cursor_reader.h"
 #include "platform/form.h"
 #include "platform/form_events.h"
 #include "platform/gui_thread.h"
+#include "platform/input_sink.h"
 #include "platform/modeless_window.h"
+#include "platform/stop_signal.h"
+#include "platform/waiter.h"
 #include "script/code_edit_dialog.h"
 #include "script/list_editor.h"
 #include "script/script_list.h"
@@ -25,6 +32,9 @@ struct MainWindowServices {
   const CursorReader& cursor;
   ModelessWindow& code_edit_window;
   ListEditor::ShowMenu show_list_menu;
+  InputSink& input;
+  Waiter& waiter;
+  StopSignal& stop;
 };
 
 class MainWindowHandlers {
@@ -36,9 +46,15 @@ class MainWindowHandlers {
 
   // The Pause hotkey's capture goes here.
   StepEditor& step_editor() { return step_editor_; }
+  // And the start/stop hotkey's toggle here.
+  RunControl& run_control() { return run_control_; }
 
  private:
   StepEditor step_editor_;
   CodeEditDialog code_edit_dialog_;
   ListEditor list_editor_;
+  HeldInputTracker held_input_;
+  InputInjector injector_;
+  StepInterpreter interpreter_;
+  RunControl run_control_;
 };

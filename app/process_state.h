@@ -4,6 +4,8 @@
 #include <atomic>
 #include <cstdint>
 
+#include "platform/virtual_desktop.h"
+
 struct ProcessState {
   // A run is under way: set and cleared by run control, read by the interpreter
   // (on a hotkey's thread as well as on the GUI thread).
@@ -12,4 +14,7 @@ struct ProcessState {
   // absolute mouse moves keep one scaling for the whole session.
   int32_t primary_screen_width = 0;
   int32_t primary_screen_height = 0;
+  // All monitors' rectangle at start-up, over which absolute moves are scaled, so
+  // that a position on a second monitor replays there.
+  VirtualDesktop virtual_desktop;
 };

@@ -4,6 +4,8 @@
 #include "app/code_edit_form.h"
 #include "app/main_form.h"
 #include "app/main_window_handlers.h"
+#include "tests/engine/fake_waits.h"
+#include "tests/engine/recording_sink.h"
 #include "tests/support/fixed_cursor.h"
 #include "tests/support/memory_form.h"
 #include "tests/support/memory_form_events.h"
@@ -22,8 +24,12 @@ class EditingHandlers : public ::testing::Test {
   FixedCursor cursor{ScreenPoint{10, 20}};
   MemoryModelessWindow code_edit_window{code_edit_form()};
   std::vector<ScreenPoint> menus;
-  MainWindowHandlers handlers{
-      {process, script, form, events, gui, cursor, code_edit_window, [this](ScreenPoint p) { menus.push_back(p); }}};
+  FakeClock clock;
+  RecordingSink input{clock};
+  FakeStopSignal stop;
+  FakeWaiter waiter{clock, stop};
+  MainWindowHandlers handlers{{process, script, form, events, gui, cursor, code_edit_window,
+                               [this](ScreenPoint p) { menus.push_back(p); }, input, waiter, stop}};
 };
 
 TEST_F(EditingHandlers, AddButtonsAndTheCaptureReachTheScript) {

@@ -14,7 +14,10 @@
 #include "platform/dpi_scale.h"
 #include "platform/win32/win32_cursor_reader.h"
 #include "platform/win32/win32_gui_thread.h"
+#include "platform/win32/win32_input_sink.h"
 #include "platform/win32/win32_modeless_window.h"
+#include "platform/win32/win32_stop_signal.h"
+#include "platform/win32/win32_waiter.h"
 #include "platform/win32/window_text.h"
 #include "script/split_text.h"
 #include "tests/support/menu_robot_win.h"
@@ -173,7 +176,11 @@ TEST_F(MainWindow, TheRadioButtonsFormOneGroupAndSwitchTheRunModeBoxes) {
   Win32GuiThread gui;
   Win32CursorReader cursor;
   Win32ModelessWindow code_edit_window(code_edit_form(), GetModuleHandleW(nullptr), main.handle());
-  MainWindowHandlers handlers({process, main.script, main.form, main.form, gui, cursor, code_edit_window, {}});
+  Win32InputSink input;
+  Win32StopSignal stop;
+  Win32Waiter waiter(stop);
+  MainWindowHandlers handlers(
+      {process, main.script, main.form, main.form, gui, cursor, code_edit_window, {}, input, waiter, stop});
   using namespace MainControls;
   struct Step {
     std::string_view click;
