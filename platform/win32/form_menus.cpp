@@ -5,10 +5,10 @@
 #include "platform/codepage.h"
 
 FormMenus::FormMenus(std::span<const MenuSpec> menus) : specs_(menus) {
-  for (const MenuSpec& spec : specs_) {
+  for (const MenuSpec& layout : specs_) {
     HMENU menu = CreatePopupMenu();
     UINT_PTR command = 1;  // 0 is what TrackPopupMenu returns when nothing is picked
-    for (std::string_view item : spec.items) {
+    for (std::string_view item : layout.items) {
       std::u16string text = codepage::to_utf16(item);
       AppendMenuW(menu, MF_STRING, command++, reinterpret_cast<const wchar_t*>(text.c_str()));
     }

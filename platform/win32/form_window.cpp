@@ -40,9 +40,9 @@ void register_class(HINSTANCE instance, WNDPROC proc) {
 }
 
 // Where a control goes in the window's client area, in design pixels.
-Place client_place(const FormSpec& spec, const ControlSpec& control) {
+Place client_place(const FormSpec& layout, const ControlSpec& control) {
   Place place = control.place;
-  if (const ControlSpec* group = control.parent.empty() ? nullptr : spec.find(control.parent)) {
+  if (const ControlSpec* group = control.parent.empty() ? nullptr : layout.find(control.parent)) {
     place.x += group->place.x;
     place.y += group->place.y;
   }
@@ -51,11 +51,11 @@ Place client_place(const FormSpec& spec, const ControlSpec& control) {
 
 }  // namespace
 
-FormWindow::FormWindow(const FormSpec& spec, HINSTANCE instance, HWND owner)
-    : spec_(spec), dpi_(screen_dpi()), fonts_(dpi_), menus_(spec.menus) {
+FormWindow::FormWindow(const FormSpec& layout, HINSTANCE instance, HWND owner)
+    : spec_(layout), dpi_(screen_dpi()), fonts_(dpi_), menus_(layout.menus) {
   register_class(instance, window_proc);
-  Place outer = scale_place(spec.place, dpi_);
-  std::u16string caption = codepage::to_utf16(spec.caption);
+  Place outer = scale_place(layout.place, dpi_);
+  std::u16string caption = codepage::to_utf16(layout.caption);
   constexpr DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
   CreateWindowExW(0, form_window_class, reinterpret_cast<const wchar_t*>(caption.c_str()), style, outer.x, outer.y,
                   outer.width, outer.height, owner, nullptr, instance, this);

@@ -22,12 +22,12 @@ inline constexpr wchar_t form_window_class[] = L"KeyReplayForm";
 class FormWindow {
  public:
   // Created hidden; `owner` keeps a dialog above its owner.
-  FormWindow(const FormSpec& spec, HINSTANCE instance, HWND owner = nullptr);
+  FormWindow(const FormSpec& layout, HINSTANCE instance, HWND owner = nullptr);
   ~FormWindow();
   FormWindow(const FormWindow&) = delete;
   FormWindow& operator=(const FormWindow&) = delete;
 
-  const FormSpec& spec() const { return spec_; }
+  const FormSpec& layout() const { return spec_; }
   int dpi() const { return dpi_; }
   // Null once the window has been destroyed (closed).
   HWND handle() const { return window_; }

@@ -13,16 +13,16 @@ namespace {
 constexpr UINT_PTR subclass_id = 0x5746;  // "WF"
 }
 
-Win32Form::Win32Form(FormWindow& window) : window_(window), timers_(window.spec().controls.size()) {
+Win32Form::Win32Form(FormWindow& window) : window_(window), timers_(window.layout().controls.size()) {
   SetWindowSubclass(window_.handle(), window_proc, subclass_id, reinterpret_cast<DWORD_PTR>(this));
-  for (const ControlSpec& c : window_.spec().controls)
+  for (const ControlSpec& c : window_.layout().controls)
     if (c.kind == ControlKind::EditBox) SetWindowSubclass(control(c.name), edit_proc, subclass_id, reinterpret_cast<DWORD_PTR>(this));
 }
 
 Win32Form::~Win32Form() {
   if (!window_.handle()) return;
   RemoveWindowSubclass(window_.handle(), window_proc, subclass_id);
-  for (const ControlSpec& c : window_.spec().controls)
+  for (const ControlSpec& c : window_.layout().controls)
     if (c.kind == ControlKind::EditBox) RemoveWindowSubclass(control(c.name), edit_proc, subclass_id);
   for (size_t i = 0; i < timers_.size(); ++i)
     if (timers_[i].period() > 0) KillTimer(window_.handle(), static_cast<UINT_PTR>(control_id(i)));
@@ -105,8 +105,8 @@ void Win32Form::select_all_text(std::string_view name) {
 }
 
 TimerPeriod* Win32Form::timer(std::string_view name) {
-  int index = control_index(window_.spec(), name);
-  if (index < 0 || window_.spec().controls[static_cast<size_t>(index)].kind != ControlKind::Timer) return nullptr;
+  int index = control_index(window_.layout(), name);
+  if (index < 0 || window_.layout().controls[static_cast<size_t>(index)].kind != ControlKind::Timer) return nullptr;
   return &timers_[static_cast<size_t>(index)];
 }
 
@@ -138,8 +138,8 @@ void Win32Form::popup_menu(std::string_view menu, int x, int y) {
 }
 
 const ControlSpec* Win32Form::spec_of(int id) const {
-  int index = control_index(window_.spec(), id);
-  return index >= 0 ? &window_.spec().controls[static_cast<size_t>(index)] : nullptr;
+  int index = control_index(window_.layout(), id);
+  return index >= 0 ? &window_.layout().controls[static_cast<size_t>(index)] : nullptr;
 }
 
 void Win32Form::on_command(WPARAM wparam) {

@@ -1,7 +1,7 @@
 #include "platform/win32/win32_modeless_window.h"
 
-Win32ModelessWindow::Win32ModelessWindow(const FormSpec& spec, HINSTANCE instance, HWND owner)
-    : spec_(spec), instance_(instance), owner_(owner) {}
+Win32ModelessWindow::Win32ModelessWindow(const FormSpec& layout, HINSTANCE instance, HWND owner)
+    : spec_(layout), instance_(instance), owner_(owner) {}
 
 Win32ModelessWindow::~Win32ModelessWindow() = default;
 

@@ -13,8 +13,8 @@
 
 class Win32ModelessWindow : public ModelessWindow {
  public:
-  // On the GUI thread; `spec` must outlive this object.
-  Win32ModelessWindow(const FormSpec& spec, HINSTANCE instance, HWND owner);
+  // On the GUI thread; `layout` must outlive this object.
+  Win32ModelessWindow(const FormSpec& layout, HINSTANCE instance, HWND owner);
   ~Win32ModelessWindow() override;
   Win32ModelessWindow(const Win32ModelessWindow&) = delete;
   Win32ModelessWindow& operator=(const Win32ModelessWindow&) = delete;
@@ -27,7 +27,7 @@ class Win32ModelessWindow : public ModelessWindow {
 
  private:
   struct Built {
-    Built(const FormSpec& spec, HINSTANCE instance, HWND owner) : window(spec, instance, owner), form(window) {}
+    Built(const FormSpec& layout, HINSTANCE instance, HWND owner) : window(layout, instance, owner), form(window) {}
     FormWindow window;
     Win32Form form;
   };

@@ -15,7 +15,7 @@ namespace {
 // An Integer node with a literal, as the parser makes one: two blocks.
 JsonNode* integer_node(CountingAllocator& allocator, int64_t value) {
   JsonNode* node = json::create_node(allocator, JsonKind::Null);
-  JsonScalar scalar{JsonKind::Integer, JsonValue{.integer = value}, json::copy_text(allocator, u"1")};
+  JsonScalar scalar{JsonKind::Integer, JsonValue{.integer = value}, json::copy_text(allocator, u"1"), {}};
   json::set_scalar(node, scalar);
   return node;
 }
@@ -136,7 +136,7 @@ TEST(JsonNode, EmptyingAnArrayKeepsAnEmptyArrayWithItsCapacity) {
 TEST(JsonNode, EmptyingABooleanLeavesFalseWithoutALiteral) {
   CountingAllocator allocator;
   JsonNode* node = json::create_node(allocator, JsonKind::Null);
-  json::set_scalar(node, JsonScalar{JsonKind::Boolean, JsonValue{.boolean = 1}, json::copy_text(allocator, u"true")});
+  json::set_scalar(node, JsonScalar{JsonKind::Boolean, JsonValue{.boolean = 1}, json::copy_text(allocator, u"true"), {}});
   json::empty_node(node);
   EXPECT_EQ(node->kind, JsonKind::Boolean);
   EXPECT_EQ(node->value.boolean, 0);

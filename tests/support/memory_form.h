@@ -11,7 +11,7 @@
 
 class MemoryForm : public Form {
  public:
-  explicit MemoryForm(const FormSpec& spec);
+  explicit MemoryForm(const FormSpec& layout);
 
   std::string text(std::string_view control) const override;
   void set_text(std::string_view control, std::string_view text) override;

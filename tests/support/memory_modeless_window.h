@@ -9,7 +9,7 @@
 
 class MemoryModelessWindow : public ModelessWindow {
  public:
-  explicit MemoryModelessWindow(const FormSpec& spec) : spec_(spec) {}
+  explicit MemoryModelessWindow(const FormSpec& layout) : spec_(layout) {}
 
   Form& open(const Wiring& wire) override {
     if (window_) {
@@ -39,7 +39,7 @@ class MemoryModelessWindow : public ModelessWindow {
 
  private:
   struct Window {
-    explicit Window(const FormSpec& spec) : form(spec) {}
+    explicit Window(const FormSpec& layout) : form(layout) {}
     MemoryForm form;
     MemoryFormEvents events;
   };
