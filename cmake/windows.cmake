@@ -25,3 +25,11 @@ if(journey_sources)
   add_executable(journeys ${journey_sources} ${test_support_core} ${test_support_win})
   target_link_libraries(journeys PRIVATE winlayer gtest_main gmock)
 endif()
+
+# Benchmark programs for Wine (bench/*_win.cpp): they print figures and assert nothing.
+file(GLOB win_benchmarks CONFIGURE_DEPENDS bench/*_win.cpp)
+foreach(src IN LISTS win_benchmarks)
+  get_filename_component(name ${src} NAME_WE)
+  add_executable(${name} ${src})
+  target_link_libraries(${name} PRIVATE winlayer)
+endforeach()
