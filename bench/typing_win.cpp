@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/input_injector.h"
+#include "bench/qpc_clock_win.h"
 #include "platform/codepage.h"
 #include "platform/win32/win32_input_sink.h"
 #include "platform/win32/win32_virtual_desktop.h"
@@ -19,13 +20,6 @@
 #include "tests/platform/recorder_window_win.h"
 
 namespace {
-
-double now_ms() {
-  LARGE_INTEGER t, f;
-  QueryPerformanceCounter(&t);
-  QueryPerformanceFrequency(&f);
-  return static_cast<double>(t.QuadPart) * 1000.0 / static_cast<double>(f.QuadPart);
-}
 
 // The receiving side: the window, its message loop, and the arrival of characters.
 struct Receiver {

@@ -9,16 +9,10 @@
 #include <functional>
 #include <vector>
 
+#include "bench/qpc_clock_win.h"
 #include "platform/win32/win32_waiter.h"
 
 namespace {
-
-double now_ms() {
-  LARGE_INTEGER t, f;
-  QueryPerformanceCounter(&t);
-  QueryPerformanceFrequency(&f);
-  return static_cast<double>(t.QuadPart) * 1000.0 / static_cast<double>(f.QuadPart);
-}
 
 struct Lateness {
   double median, p99, max;

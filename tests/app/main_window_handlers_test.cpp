@@ -21,13 +21,15 @@ class MainWindowHandlersTest : public ::testing::Test {
   MemoryForm form{main_form()};
   MemoryFormEvents events;
   QueuedGuiThread gui;
-  FixedCursor cursor;
+  FixedCursor cursor{ScreenPoint{10, 20}};
   MemoryModelessWindow code_edit_window{code_edit_form()};
+  std::vector<ScreenPoint> menus;
   FakeClock clock;
   RecordingSink input{clock};
   FakeStopSignal stop;
   FakeWaiter waiter{clock, stop};
-  MainWindowHandlers handlers{{process, script, form, events, gui, cursor, code_edit_window, {}, input, waiter, stop}};
+  MainWindowHandlers handlers{{process, script, form, events, gui, cursor, code_edit_window,
+                               [this](ScreenPoint p) { menus.push_back(p); }, input, waiter, stop}};
 };
 
 TEST_F(MainWindowHandlersTest, InstallTheRunModeButtons) {
@@ -55,6 +57,28 @@ TEST_F(MainWindowHandlersTest, TheStartButtonAndTheClockRunTheScript) {
   EXPECT_EQ(input.events().size(), 2u);
   handlers.run_control().toggle();
   EXPECT_FALSE(process.run_active);
+}
+
+TEST_F(MainWindowHandlersTest, AddButtonsAndTheCaptureReachTheScript) {
+  events.click("按钮_加入延迟");
+  handlers.step_editor().capture_cursor_position();
+  gui.run_pending();
+  ASSERT_EQ(script.row_count(), 3);
+  EXPECT_EQ(script.code_line(0), R"(["等待时间","200","毫秒",""])");
+  EXPECT_EQ(script.code_line(1), R"(["鼠标移动","10","20",""])");
+  EXPECT_EQ(script.code_line(2), R"(["鼠标按键","左键","单击",""])");
+}
+
+TEST_F(MainWindowHandlersTest, TheListOpensItsMenuAndTheDialogAndTheMenuEdits) {
+  events.click("按钮_加入延迟");
+  script.select(0);
+  events.right_button(MainControls::ScriptList);
+  EXPECT_EQ(menus, (std::vector<ScreenPoint>{{13, 23}}));
+  events.double_click(MainControls::ScriptList);
+  ASSERT_TRUE(code_edit_window.is_open());
+  EXPECT_EQ(code_edit_window.form().text("编辑框1"), script.code_line(0));
+  events.choose(MainControls::ListMenu, "全部删除");
+  EXPECT_EQ(script.row_count(), 0);
 }
 
 }  // namespace

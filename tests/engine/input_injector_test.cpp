@@ -5,23 +5,14 @@
 #include <climits>
 
 #include "engine/step_codes.h"
-#include "tests/engine/fake_waits.h"
-#include "tests/engine/recording_sink.h"
+#include "tests/engine/injection_rig.h"
 
 namespace {
 
 using R = std::vector<InputRecord>;
 namespace F = MouseFlags;
 
-class InputInjectorTest : public ::testing::Test {
- protected:
-  FakeClock clock;
-  FakeStopSignal stop;
-  FakeWaiter waiter{clock, stop};
-  RecordingSink sink{clock};
-  VirtualDesktop desktop{0, 0, 1920, 1080};
-  InputInjector injector{sink, waiter, desktop};
-};
+class InputInjectorTest : public ::testing::Test, protected InjectionRig {};
 
 struct ButtonCase {
   std::string behaviour;

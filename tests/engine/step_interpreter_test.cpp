@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/engine/fake_waits.h"
-#include "tests/engine/recording_sink.h"
+#include "tests/engine/injection_rig.h"
 
 namespace {
 
@@ -28,7 +27,7 @@ R units(std::u16string_view text) {
 const R left_click{mouse(F::LeftDown), mouse(F::LeftUp)};
 const R right_click{mouse(F::RightDown), mouse(F::RightUp)};
 
-class Pass {
+class Pass : public InjectionRig {
  public:
   explicit Pass(std::vector<std::string> rows) {
     for (const std::string& r : rows) list.append_code_line(r);
@@ -38,12 +37,6 @@ class Pass {
   }
 
   ScriptList list;
-  FakeClock clock;
-  FakeStopSignal stop;
-  FakeWaiter waiter{clock, stop};
-  RecordingSink sink{clock};
-  VirtualDesktop desktop{0, 0, 1920, 1080};
-  InputInjector injector{sink, waiter, desktop};
   StepInterpreter interpreter{list, injector, waiter};
   bool go_on = true;
 };

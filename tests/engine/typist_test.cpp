@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/input_injector.h"
-#include "tests/engine/fake_waits.h"
-#include "tests/engine/recording_sink.h"
+#include "tests/engine/injection_rig.h"
 
 namespace {
 
@@ -56,14 +54,10 @@ TEST(TypeText, TypesTheTextOfTheStep) {
       {"empty text types nothing", "", {}},
   };
   for (const TypeCase& c : cases) {
-    FakeClock clock;
-    FakeStopSignal stop;
-    FakeWaiter waiter{clock, stop};
-    RecordingSink sink{clock};
-    VirtualDesktop desktop{0, 0, 1920, 1080};
-    InputInjector(sink, waiter, desktop).type_text(c.text);
-    EXPECT_EQ(sink.events(), c.events) << c.behaviour;
-    EXPECT_EQ(sink.batches(), c.events.empty() ? 0 : 1) << c.behaviour;
+    InjectionRig rig;
+    rig.injector.type_text(c.text);
+    EXPECT_EQ(rig.sink.events(), c.events) << c.behaviour;
+    EXPECT_EQ(rig.sink.batches(), c.events.empty() ? 0 : 1) << c.behaviour;
   }
 }
 
