@@ -215,6 +215,9 @@ class Win32FormMenu : public Win32FormTest {
     MenuRobot robot([&](HWND menu) { MenuRobot::press(menu, keys); });
     RECT r;
     GetWindowRect(main.control(MainControls::ScriptList), &r);
+    // A cursor inside the menu would select the item under it when the menu appears,
+    // racing the robot's keys; keep it just outside, as the list's own menu does.
+    SetCursorPos(r.left + 27, r.top + 27);
     form.popup_menu(MainControls::ListMenu, r.left + 30, r.top + 30);
     return ran;
   }
