@@ -136,6 +136,9 @@ wine_start() {
     return 1
   fi
   timeout 60 wineserver -w
+  # Without a window manager, Wine waits 2 s for every hidden or destroyed window to be
+  # acknowledged; unmanaged windows need no acknowledgement.
+  timeout 30 "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
   wineserver -p
   ms=$(((${EPOCHREALTIME/[.,]/} - started) / 1000))
   printf 'wine_start: display %s, prefix %s, ready in %d.%d s\n' "$DISPLAY" "$WINEPREFIX" $((ms / 1000)) $((ms % 1000 / 100))

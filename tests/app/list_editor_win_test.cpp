@@ -186,8 +186,12 @@ TEST_F(ListEditingWindow, ModifyWritesTheRowSelectedWhenItIsClicked) {
   open_by_double_click(0);
   ASSERT_NE(dialog(), nullptr);
   click_at(list_row_point(list(), 2));
-  pump_until([&] { return main.script.selection() == 2; }, 2s);
+  ASSERT_TRUE(pump_until([&] { return main.script.selection() == 2; }, 2s));
   set_window_text(dialog_control("编辑框1"), "Y");
+  // The owned dialog stays above the list, but unmanaged X windows do not keep that
+  // order after the click raised the main window; the user would see the dialog on top.
+  SetForegroundWindow(dialog());
+  pump_for(50ms);
   click_modify();
   EXPECT_EQ(rows(), (std::vector<std::string>{"1:A:dA", "2:B:dB", "3:Y:dC"}));
 }
