@@ -5,13 +5,13 @@
 namespace {
 
 constexpr std::array controls{
-    ControlSpec{CodeEditControls::TextBox, ControlKind::EditBox, {8, 8, 352, 144}, "", ControlStyle::Multiline},
-    ControlSpec{CodeEditControls::ModifyButton, ControlKind::Button, {130, 162, 96, 32}, "修改"},
+    ControlLayout{CodeEditControls::TextBox, ControlKind::EditBox, {8, 8, 352, 144}, "", ControlStyle::Multiline},
+    ControlLayout{CodeEditControls::ModifyButton, ControlKind::Button, {130, 162, 96, 32}, "修改"},
 };
 
 // Over the lower left of the main window, leaving the list's code lines in view.
-constexpr FormSpec form{"CodeEditDialog", {60, 300, 380, 236}, "", controls};
+constexpr FormLayout form{"CodeEditDialog", {60, 300, 380, 236}, "", controls};
 
 }  // namespace
 
-const FormSpec& code_edit_form() { return form; }
+const FormLayout& code_edit_form() { return form; }

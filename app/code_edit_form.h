@@ -1,8 +1,8 @@
 #pragma once
-#include "platform/form_spec.h"
+#include "platform/form_layout.h"
 
 // The dialog that edits one code line: a multi-line box and "修改".
-const FormSpec& code_edit_form();
+const FormLayout& code_edit_form();
 
 namespace CodeEditControls {
 inline constexpr std::string_view TextBox = "编辑框1";

@@ -1,8 +1,8 @@
 #pragma once
-#include "platform/form_spec.h"
+#include "platform/form_layout.h"
 
 // The main window's form.
-const FormSpec& main_form();
+const FormLayout& main_form();
 
 namespace MainControls {
 inline constexpr std::string_view ScriptList = "超级列表框_代码框";

@@ -4,13 +4,13 @@
 #include <cstddef>
 #include <string_view>
 
-#include "platform/form_spec.h"
+#include "platform/form_layout.h"
 
 inline constexpr int first_control_id = 1000;
 
 constexpr int control_id(std::size_t index) { return first_control_id + static_cast<int>(index); }
 
 // -1 when the form has no control of that name.
-int control_index(const FormSpec& form, std::string_view name);
+int control_index(const FormLayout& form, std::string_view name);
 // -1 when the id names no control of the form.
-int control_index(const FormSpec& form, int id);
+int control_index(const FormLayout& form, int id);

@@ -3,7 +3,7 @@
 // the display's DPI so that the form keeps its proportions.
 #include <cstdint>
 
-#include "platform/form_spec.h"
+#include "platform/form_layout.h"
 
 inline constexpr int design_dpi = 96;
 

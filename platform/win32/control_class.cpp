@@ -13,7 +13,7 @@ DWORD edit_style(unsigned style) {
   return s;
 }
 
-ControlClass by_kind(const ControlSpec& c) {
+ControlClass by_kind(const ControlLayout& c) {
   switch (c.kind) {
     case ControlKind::PictureBox: return {L"Static", SS_OWNERDRAW, 0};
     case ControlKind::ComboBox: return {L"ComboBox", CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP, 0};
@@ -35,7 +35,7 @@ ControlClass by_kind(const ControlSpec& c) {
 
 }  // namespace
 
-ControlClass control_class(const ControlSpec& control) {
+ControlClass control_class(const ControlLayout& control) {
   ControlClass cls = by_kind(control);
   cls.style |= WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
   if (control.style & ControlStyle::Disabled) cls.style |= WS_DISABLED;

@@ -3,7 +3,7 @@
 // layer it paints in.
 #include <windows.h>
 
-#include "platform/form_spec.h"
+#include "platform/form_layout.h"
 
 struct ControlClass {
   const wchar_t* name;  // null: the kind has no window (timers)
@@ -11,7 +11,7 @@ struct ControlClass {
   DWORD ex_style;
 };
 
-ControlClass control_class(const ControlSpec& control);
+ControlClass control_class(const ControlLayout& control);
 
 // Group boxes lie at the bottom, then the text-only controls, then the rest, so that
 // a label or radio button whose rectangle reaches under an edit box (as the form's

@@ -2,7 +2,7 @@
 
 #include <commctrl.h>
 
-#include "platform/form_spec.h"
+#include "platform/form_layout.h"
 #include "platform/integer_entry.h"
 #include "platform/win32/window_text.h"
 

@@ -4,8 +4,8 @@
 
 #include "platform/codepage.h"
 
-FormMenus::FormMenus(std::span<const MenuSpec> menus) : specs_(menus) {
-  for (const MenuSpec& layout : specs_) {
+FormMenus::FormMenus(std::span<const MenuLayout> menus) : layouts_(menus) {
+  for (const MenuLayout& layout : layouts_) {
     HMENU menu = CreatePopupMenu();
     UINT_PTR command = 1;  // 0 is what TrackPopupMenu returns when nothing is picked
     for (std::string_view item : layout.items) {
@@ -21,15 +21,15 @@ FormMenus::~FormMenus() {
 }
 
 std::optional<std::string_view> FormMenus::track(std::string_view menu, HWND owner, int x, int y) const {
-  for (size_t i = 0; i < specs_.size(); ++i) {
-    if (specs_[i].name != menu) continue;
+  for (size_t i = 0; i < layouts_.size(); ++i) {
+    if (layouts_[i].name != menu) continue;
     // The owner must be in front, or a click elsewhere would not dismiss the menu.
     SetForegroundWindow(owner);
     UINT flags = TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD | TPM_NONOTIFY;
     BOOL command = TrackPopupMenuEx(menus_[i], flags, x, y, owner, nullptr);
     PostMessageW(owner, WM_NULL, 0, 0);
-    if (command <= 0 || static_cast<size_t>(command) > specs_[i].items.size()) return std::nullopt;
-    return specs_[i].items[static_cast<size_t>(command) - 1];
+    if (command <= 0 || static_cast<size_t>(command) > layouts_[i].items.size()) return std::nullopt;
+    return layouts_[i].items[static_cast<size_t>(command) - 1];
   }
   return std::nullopt;
 }

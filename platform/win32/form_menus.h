@@ -7,11 +7,11 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/form_spec.h"
+#include "platform/form_layout.h"
 
 class FormMenus {
  public:
-  explicit FormMenus(std::span<const MenuSpec> menus);
+  explicit FormMenus(std::span<const MenuLayout> menus);
   ~FormMenus();
   FormMenus(const FormMenus&) = delete;
   FormMenus& operator=(const FormMenus&) = delete;
@@ -21,6 +21,6 @@ class FormMenus {
   std::optional<std::string_view> track(std::string_view menu, HWND owner, int x, int y) const;
 
  private:
-  std::span<const MenuSpec> specs_;
+  std::span<const MenuLayout> layouts_;
   std::vector<HMENU> menus_;
 };

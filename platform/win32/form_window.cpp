@@ -40,9 +40,9 @@ void register_class(HINSTANCE instance, WNDPROC proc) {
 }
 
 // Where a control goes in the window's client area, in design pixels.
-Place client_place(const FormSpec& layout, const ControlSpec& control) {
+Place client_place(const FormLayout& layout, const ControlLayout& control) {
   Place place = control.place;
-  if (const ControlSpec* group = control.parent.empty() ? nullptr : layout.find(control.parent)) {
+  if (const ControlLayout* group = control.parent.empty() ? nullptr : layout.find(control.parent)) {
     place.x += group->place.x;
     place.y += group->place.y;
   }
@@ -51,8 +51,8 @@ Place client_place(const FormSpec& layout, const ControlSpec& control) {
 
 }  // namespace
 
-FormWindow::FormWindow(const FormSpec& layout, HINSTANCE instance, HWND owner)
-    : spec_(layout), dpi_(screen_dpi()), fonts_(dpi_), menus_(layout.menus) {
+FormWindow::FormWindow(const FormLayout& layout, HINSTANCE instance, HWND owner)
+    : layout_(layout), dpi_(screen_dpi()), fonts_(dpi_), menus_(layout.menus) {
   register_class(instance, window_proc);
   Place outer = scale_place(layout.place, dpi_);
   std::u16string caption = codepage::to_utf16(layout.caption);
@@ -69,7 +69,7 @@ FormWindow::~FormWindow() {
 }
 
 HWND FormWindow::control(std::string_view name) const {
-  int index = control_index(spec_, name);
+  int index = control_index(layout_, name);
   return index >= 0 && window_ ? controls_[static_cast<size_t>(index)] : nullptr;
 }
 
@@ -79,15 +79,15 @@ void FormWindow::show(int show_command) {
 }
 
 void FormWindow::create_controls(HINSTANCE instance) {
-  for (size_t i = 0; i < spec_.controls.size(); ++i)
-    controls_.push_back(create_control(spec_.controls[i], static_cast<int>(i), instance));
+  for (size_t i = 0; i < layout_.controls.size(); ++i)
+    controls_.push_back(create_control(layout_.controls[i], static_cast<int>(i), instance));
   stack_by_layer();
 }
 
-HWND FormWindow::create_control(const ControlSpec& c, int index, HINSTANCE instance) {
+HWND FormWindow::create_control(const ControlLayout& c, int index, HINSTANCE instance) {
   ControlClass cls = control_class(c);
   if (!cls.name) return nullptr;
-  Place place = scale_place(client_place(spec_, c), dpi_);
+  Place place = scale_place(client_place(layout_, c), dpi_);
   bool combo = c.kind == ControlKind::ComboBox || c.kind == ControlKind::DropDownList;
   // A combo box's window height includes its drop-down list.
   int height = combo ? place.height + scale_length(combo_list_height, dpi_) : place.height;
@@ -127,16 +127,16 @@ HWND FormWindow::create_control(const ControlSpec& c, int index, HINSTANCE insta
 void FormWindow::stack_by_layer() {
   for (int layer = 2; layer >= 0; --layer) {
     for (size_t i = 0; i < controls_.size(); ++i) {
-      if (controls_[i] && paint_layer(spec_.controls[i].kind) == layer)
+      if (controls_[i] && paint_layer(layout_.controls[i].kind) == layer)
         SetWindowPos(controls_[i], HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
   }
 }
 
 void FormWindow::check_radio(int index) {
-  const ControlSpec& clicked = spec_.controls[static_cast<size_t>(index)];
-  for (size_t i = 0; i < spec_.controls.size(); ++i) {
-    const ControlSpec& c = spec_.controls[i];
+  const ControlLayout& clicked = layout_.controls[static_cast<size_t>(index)];
+  for (size_t i = 0; i < layout_.controls.size(); ++i) {
+    const ControlLayout& c = layout_.controls[i];
     if (c.kind != ControlKind::RadioButton || c.parent != clicked.parent) continue;
     SendMessageW(controls_[i], BM_SETCHECK, static_cast<int>(i) == index ? BST_CHECKED : BST_UNCHECKED, 0);
   }
@@ -149,21 +149,21 @@ void FormWindow::draw_picture(const DRAWITEMSTRUCT& item) {
   GetClientRect(window_, &client);
   IntersectRect(&visible, &in_window, &client);
   MapWindowPoints(window_, item.hwndItem, reinterpret_cast<POINT*>(&visible), 2);
-  draw_banner(item.hDC, visible, codepage::to_utf16(spec_.caption), fonts_.title());
+  draw_banner(item.hDC, visible, codepage::to_utf16(layout_.caption), fonts_.title());
 }
 
 LRESULT FormWindow::handle_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_COMMAND: {
-      int index = control_index(spec_, static_cast<int>(LOWORD(wparam)));
-      if (index >= 0 && HIWORD(wparam) == BN_CLICKED && spec_.controls[static_cast<size_t>(index)].kind == ControlKind::RadioButton)
+      int index = control_index(layout_, static_cast<int>(LOWORD(wparam)));
+      if (index >= 0 && HIWORD(wparam) == BN_CLICKED && layout_.controls[static_cast<size_t>(index)].kind == ControlKind::RadioButton)
         check_radio(index);
       return 0;
     }
     case WM_DRAWITEM: {
       const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lparam);
-      int index = control_index(spec_, static_cast<int>(item.CtlID));
-      if (index >= 0 && spec_.controls[static_cast<size_t>(index)].kind == ControlKind::PictureBox) {
+      int index = control_index(layout_, static_cast<int>(item.CtlID));
+      if (index >= 0 && layout_.controls[static_cast<size_t>(index)].kind == ControlKind::PictureBox) {
         draw_picture(item);
         return TRUE;
       }
@@ -172,8 +172,8 @@ LRESULT FormWindow::handle_message(HWND window, UINT message, WPARAM wparam, LPA
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN: {
       // Labels, check boxes, radio buttons and group boxes show the window's own face.
-      int index = control_index(spec_, GetDlgCtrlID(reinterpret_cast<HWND>(lparam)));
-      if (index < 0 || spec_.controls[static_cast<size_t>(index)].kind == ControlKind::EditBox) break;
+      int index = control_index(layout_, GetDlgCtrlID(reinterpret_cast<HWND>(lparam)));
+      if (index < 0 || layout_.controls[static_cast<size_t>(index)].kind == ControlKind::EditBox) break;
       SetBkColor(reinterpret_cast<HDC>(wparam), GetSysColor(COLOR_BTNFACE));
       return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
     }

@@ -1,6 +1,6 @@
 #pragma once
 // The one builder of windows from forms: a top-level window and every control of a
-// FormSpec, each at its place (scaled by the display's DPI / 96), with its text and
+// FormLayout, each at its place (scaled by the display's DPI / 96), with its text and
 // initial state. Controls of a group box are children of the window, at the group's
 // origin plus their place, so that their notifications reach the window. Control
 // ids: control_id(index). The window itself is what the form's own rules need (the
@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/form_spec.h"
+#include "platform/form_layout.h"
 #include "platform/win32/form_menus.h"
 #include "platform/win32/ui_fonts.h"
 #include "platform/win32/window_thread.h"
@@ -22,12 +22,12 @@ inline constexpr wchar_t form_window_class[] = L"KeyReplayForm";
 class FormWindow {
  public:
   // Created hidden; `owner` keeps a dialog above its owner.
-  FormWindow(const FormSpec& layout, HINSTANCE instance, HWND owner = nullptr);
+  FormWindow(const FormLayout& layout, HINSTANCE instance, HWND owner = nullptr);
   ~FormWindow();
   FormWindow(const FormWindow&) = delete;
   FormWindow& operator=(const FormWindow&) = delete;
 
-  const FormSpec& layout() const { return spec_; }
+  const FormLayout& layout() const { return layout_; }
   int dpi() const { return dpi_; }
   // Null once the window has been destroyed (closed).
   HWND handle() const { return window_; }
@@ -42,12 +42,12 @@ class FormWindow {
   static LRESULT CALLBACK window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT handle_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   void create_controls(HINSTANCE instance);
-  HWND create_control(const ControlSpec& control, int index, HINSTANCE instance);
+  HWND create_control(const ControlLayout& control, int index, HINSTANCE instance);
   void stack_by_layer();
   void check_radio(int index);
   void draw_picture(const DRAWITEMSTRUCT& item);
 
-  const FormSpec& spec_;
+  const FormLayout& layout_;
   int dpi_;
   UiFonts fonts_;
   FormMenus menus_;

@@ -15,14 +15,14 @@ constexpr UINT_PTR subclass_id = 0x5746;  // "WF"
 
 Win32Form::Win32Form(FormWindow& window) : window_(window), timers_(window.layout().controls.size()) {
   SetWindowSubclass(window_.handle(), window_proc, subclass_id, reinterpret_cast<DWORD_PTR>(this));
-  for (const ControlSpec& c : window_.layout().controls)
+  for (const ControlLayout& c : window_.layout().controls)
     if (c.kind == ControlKind::EditBox) SetWindowSubclass(control(c.name), edit_proc, subclass_id, reinterpret_cast<DWORD_PTR>(this));
 }
 
 Win32Form::~Win32Form() {
   if (!window_.handle()) return;
   RemoveWindowSubclass(window_.handle(), window_proc, subclass_id);
-  for (const ControlSpec& c : window_.layout().controls)
+  for (const ControlLayout& c : window_.layout().controls)
     if (c.kind == ControlKind::EditBox) RemoveWindowSubclass(control(c.name), edit_proc, subclass_id);
   for (size_t i = 0; i < timers_.size(); ++i)
     if (timers_[i].period() > 0) KillTimer(window_.handle(), static_cast<UINT_PTR>(control_id(i)));
@@ -137,32 +137,32 @@ void Win32Form::popup_menu(std::string_view menu, int x, int y) {
   });
 }
 
-const ControlSpec* Win32Form::spec_of(int id) const {
+const ControlLayout* Win32Form::layout_of(int id) const {
   int index = control_index(window_.layout(), id);
   return index >= 0 ? &window_.layout().controls[static_cast<size_t>(index)] : nullptr;
 }
 
 void Win32Form::on_command(WPARAM wparam) {
-  const ControlSpec* c = spec_of(LOWORD(wparam));
+  const ControlLayout* c = layout_of(LOWORD(wparam));
   if (!c || HIWORD(wparam) != BN_CLICKED) return;
   if (c->kind == ControlKind::Button || c->kind == ControlKind::CheckBox || c->kind == ControlKind::RadioButton)
     raise_click(c->name);
 }
 
 void Win32Form::on_notify(const NMHDR& header) {
-  const ControlSpec* c = spec_of(static_cast<int>(header.idFrom));
+  const ControlLayout* c = layout_of(static_cast<int>(header.idFrom));
   if (!c || c->kind != ControlKind::ReportList) return;
   if (header.code == NM_DBLCLK) raise_double_click(c->name);
   else if (header.code == NM_RCLICK) raise_right_button(c->name);
 }
 
 void Win32Form::on_timer_message(WPARAM id) {
-  const ControlSpec* c = spec_of(static_cast<int>(id));
+  const ControlLayout* c = layout_of(static_cast<int>(id));
   if (c && c->kind == ControlKind::Timer) raise_timer(c->name);
 }
 
 void Win32Form::on_edit_key(HWND edit, WPARAM virtual_key) {
-  const ControlSpec* c = spec_of(GetDlgCtrlID(edit));
+  const ControlLayout* c = layout_of(GetDlgCtrlID(edit));
   if (!c) return;
   raise_key_down(c->name, normalize_key_event(static_cast<int32_t>(virtual_key), GetKeyState(VK_CONTROL) < 0,
                                               GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_MENU) < 0));

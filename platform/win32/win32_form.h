@@ -61,7 +61,7 @@ class Win32Form : public Form, public FormEventTable {
                                       DWORD_PTR self);
   static LRESULT CALLBACK edit_proc(HWND edit, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR id,
                                     DWORD_PTR self);
-  const ControlSpec* spec_of(int id) const;
+  const ControlLayout* layout_of(int id) const;
   void on_command(WPARAM wparam);
   void on_notify(const NMHDR& header);
   void on_timer_message(WPARAM id);

@@ -1,7 +1,7 @@
 #include "platform/win32/win32_modeless_window.h"
 
-Win32ModelessWindow::Win32ModelessWindow(const FormSpec& layout, HINSTANCE instance, HWND owner)
-    : spec_(layout), instance_(instance), owner_(owner) {}
+Win32ModelessWindow::Win32ModelessWindow(const FormLayout& layout, HINSTANCE instance, HWND owner)
+    : layout_(layout), instance_(instance), owner_(owner) {}
 
 Win32ModelessWindow::~Win32ModelessWindow() = default;
 
@@ -10,7 +10,7 @@ HWND Win32ModelessWindow::handle() const { return built_ ? built_->window.handle
 Form& Win32ModelessWindow::open(const Wiring& wire) {
   if (!handle()) {
     built_.reset();
-    built_ = std::make_unique<Built>(spec_, instance_, owner_);
+    built_ = std::make_unique<Built>(layout_, instance_, owner_);
     wire(built_->form, built_->form);
   }
   built_->window.show(SW_SHOWNORMAL);

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "platform/form_spec.h"
+#include "platform/form_layout.h"
 #include "platform/modeless_window.h"
 #include "platform/win32/form_window.h"
 #include "platform/win32/win32_form.h"
@@ -14,7 +14,7 @@
 class Win32ModelessWindow : public ModelessWindow {
  public:
   // On the GUI thread; `layout` must outlive this object.
-  Win32ModelessWindow(const FormSpec& layout, HINSTANCE instance, HWND owner);
+  Win32ModelessWindow(const FormLayout& layout, HINSTANCE instance, HWND owner);
   ~Win32ModelessWindow() override;
   Win32ModelessWindow(const Win32ModelessWindow&) = delete;
   Win32ModelessWindow& operator=(const Win32ModelessWindow&) = delete;
@@ -27,12 +27,12 @@ class Win32ModelessWindow : public ModelessWindow {
 
  private:
   struct Built {
-    Built(const FormSpec& layout, HINSTANCE instance, HWND owner) : window(layout, instance, owner), form(window) {}
+    Built(const FormLayout& layout, HINSTANCE instance, HWND owner) : window(layout, instance, owner), form(window) {}
     FormWindow window;
     Win32Form form;
   };
 
-  const FormSpec& spec_;
+  const FormLayout& layout_;
   HINSTANCE instance_;
   HWND owner_;
   // Kept after the window has closed, whether by close() inside one of its handlers

@@ -11,10 +11,10 @@ namespace {
 
 TEST(MainForm, NamesAreUniqueAndGroupsExist) {
   std::set<std::string_view> names;
-  for (const ControlSpec& c : main_form().controls) {
+  for (const ControlLayout& c : main_form().controls) {
     EXPECT_TRUE(names.insert(c.name).second) << c.name;
     if (c.parent.empty()) continue;
-    const ControlSpec* group = main_form().find(c.parent);
+    const ControlLayout* group = main_form().find(c.parent);
     ASSERT_NE(group, nullptr) << c.name;
     EXPECT_EQ(group->kind, ControlKind::GroupBox) << c.name;
   }
@@ -23,7 +23,7 @@ TEST(MainForm, NamesAreUniqueAndGroupsExist) {
 
 TEST(MainForm, GroupedControlsLieInsideTheirGroupAndTheWindow) {
   const Place window = main_form().place;
-  for (const ControlSpec& c : main_form().controls) {
+  for (const ControlLayout& c : main_form().controls) {
     if (c.parent.empty() || c.kind == ControlKind::Timer) continue;
     const Place group = main_form().find(c.parent)->place;
     EXPECT_LE(c.place.x + c.place.width, group.width) << c.name;
@@ -39,7 +39,7 @@ TEST(MainForm, DropDownListsHoldTheStepWordsInOrder) {
       {"组合框1", {"单按", "按住", "松开"}},
   };
   for (const auto& [name, items] : lists) {
-    const ControlSpec* c = main_form().find(name);
+    const ControlLayout* c = main_form().find(name);
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->kind, ControlKind::DropDownList);
     EXPECT_EQ(split_text(c->text, "|"), items) << name;

@@ -42,7 +42,7 @@ const std::map<ControlKind, std::string> window_class_of_kind{
 
 // The form's place in the window's client area: inside a group, the group's origin
 // plus the control's place.
-Place expected_place(const ControlSpec& c, int dpi) {
+Place expected_place(const ControlLayout& c, int dpi) {
   Place p = scale_place(c.place, dpi);
   if (!c.parent.empty()) {
     Place group = scale_place(main_form().find(c.parent)->place, dpi);
@@ -68,10 +68,10 @@ TEST_F(MainWindow, IsTheFormsWindowWithItsCaptionAndNoMenuBar) {
 }
 
 TEST_F(MainWindow, EveryControlHasItsClassPlaceTextAndInitialState) {
-  const FormSpec& form = main_form();
+  const FormLayout& form = main_form();
   int windows = 0;
   for (size_t i = 0; i < form.controls.size(); ++i) {
-    const ControlSpec& c = form.controls[i];
+    const ControlLayout& c = form.controls[i];
     SCOPED_TRACE(std::string(c.name));
     HWND w = main.control(c.name);
     if (c.kind == ControlKind::Timer) {

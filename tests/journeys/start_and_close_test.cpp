@@ -16,7 +16,7 @@ TEST(StartAndClose, TheMainWindowShowsItsCaptionAndEveryControl) {
   GetWindowTextW(app.main_window(), caption, 64);
   EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(caption)), u"键鼠回放助手");
 
-  for (const ControlSpec& c : main_form().controls) {
+  for (const ControlLayout& c : main_form().controls) {
     SCOPED_TRACE(std::string(c.name));
     if (c.kind == ControlKind::Timer) {
       EXPECT_EQ(app.control(c.name), nullptr);

@@ -7,11 +7,11 @@
 namespace {
 
 constexpr std::array controls{
-    ControlSpec{"first", ControlKind::Button, {0, 0, 10, 10}, "a"},
-    ControlSpec{"second", ControlKind::Label, {0, 0, 10, 10}, "b"},
-    ControlSpec{"third", ControlKind::Timer, {0, 0, 10, 10}, ""},
+    ControlLayout{"first", ControlKind::Button, {0, 0, 10, 10}, "a"},
+    ControlLayout{"second", ControlKind::Label, {0, 0, 10, 10}, "b"},
+    ControlLayout{"third", ControlKind::Timer, {0, 0, 10, 10}, ""},
 };
-constexpr FormSpec form{"Test", {0, 0, 100, 100}, "", controls};
+constexpr FormLayout form{"Test", {0, 0, 100, 100}, "", controls};
 
 TEST(ControlId, IsOneThousandPlusTheIndexInTheTable) {
   EXPECT_EQ(control_id(0), 1000);

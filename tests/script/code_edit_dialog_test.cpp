@@ -20,7 +20,7 @@ class CodeEditDialogTest : public ::testing::Test {
 };
 
 TEST(CodeEditForm, IsTheSmallDialogWithoutCaption) {
-  const FormSpec& f = code_edit_form();
+  const FormLayout& f = code_edit_form();
   EXPECT_EQ(f.place.width, 380);
   EXPECT_EQ(f.place.height, 236);
   EXPECT_EQ(f.caption, "");

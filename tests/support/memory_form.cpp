@@ -5,8 +5,8 @@
 #include "platform/timer_period.h"
 #include "script/split_text.h"
 
-MemoryForm::MemoryForm(const FormSpec& layout) {
-  for (const ControlSpec& c : layout.controls) {
+MemoryForm::MemoryForm(const FormLayout& layout) {
+  for (const ControlLayout& c : layout.controls) {
     Control control;
     control.kind = c.kind;
     control.text = c.text;

@@ -1,5 +1,5 @@
 #pragma once
-// An in-memory form for native tests: every control of a FormSpec with its initial
+// An in-memory form for native tests: every control of a FormLayout with its initial
 // text, checked, enabled and selection state, plus a log of focus and select-all.
 #include <map>
 #include <mutex>
@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "platform/form.h"
-#include "platform/form_spec.h"
+#include "platform/form_layout.h"
 
 class MemoryForm : public Form {
  public:
-  explicit MemoryForm(const FormSpec& layout);
+  explicit MemoryForm(const FormLayout& layout);
 
   std::string text(std::string_view control) const override;
   void set_text(std::string_view control, std::string_view text) override;

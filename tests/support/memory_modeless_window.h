@@ -9,13 +9,13 @@
 
 class MemoryModelessWindow : public ModelessWindow {
  public:
-  explicit MemoryModelessWindow(const FormSpec& layout) : spec_(layout) {}
+  explicit MemoryModelessWindow(const FormLayout& layout) : layout_(layout) {}
 
   Form& open(const Wiring& wire) override {
     if (window_) {
       ++raised_;
     } else {
-      window_.emplace(spec_);
+      window_.emplace(layout_);
       ++created_;
       wire(window_->form, window_->events);
     }
@@ -39,11 +39,11 @@ class MemoryModelessWindow : public ModelessWindow {
 
  private:
   struct Window {
-    explicit Window(const FormSpec& layout) : form(layout) {}
+    explicit Window(const FormLayout& layout) : form(layout) {}
     MemoryForm form;
     MemoryFormEvents events;
   };
-  const FormSpec& spec_;
+  const FormLayout& layout_;
   std::optional<Window> window_;
   bool closing_ = false;
   int created_ = 0;

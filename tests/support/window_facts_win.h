@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/form_spec.h"
+#include "platform/form_layout.h"
 
 // The window class, e.g. "Button" or "SysListView32".
 std::string class_name(HWND window);

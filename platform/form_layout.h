@@ -35,7 +35,7 @@ struct Place {
   bool operator==(const Place&) const = default;
 };
 
-struct ControlSpec {
+struct ControlLayout {
   std::string_view name;
   ControlKind kind;
   Place place;  // relative to the client area, or to `parent`'s group box
@@ -45,20 +45,20 @@ struct ControlSpec {
 };
 
 // A pop-up menu of the form; its name is never shown.
-struct MenuSpec {
+struct MenuLayout {
   std::string_view name;
   std::span<const std::string_view> items;
 };
 
-struct FormSpec {
+struct FormLayout {
   std::string_view name;
   Place place;  // outer window rectangle on the screen
   std::string_view caption;
-  std::span<const ControlSpec> controls;
-  std::span<const MenuSpec> menus = {};
+  std::span<const ControlLayout> controls;
+  std::span<const MenuLayout> menus = {};
 
-  const ControlSpec* find(std::string_view control) const {
-    for (const ControlSpec& c : controls)
+  const ControlLayout* find(std::string_view control) const {
+    for (const ControlLayout& c : controls)
       if (c.name == control) return &c;
     return nullptr;
   }
