@@ -35,7 +35,7 @@ bool JsonDocument::parse(std::optional<std::string_view> text, bool decode_u_esc
 bool JsonDocument::parse_into(std::string_view text, bool decode_u_escapes, bool ignore_bare_scalar,
                               JsonError* error_code, int32_t* error_pos) {
   if (root_ == nullptr) root_ = json::create_node(*allocator_, JsonKind::Object);
-  JsonError result = JsonError::OutOfMemory;
+  JsonError result = JsonError::NothingToParse;  // still no root
   if (root_ != nullptr) {
     result = parse_root(text, decode_u_escapes, ignore_bare_scalar, error_pos);
   } else if (error_pos != nullptr) {

@@ -37,7 +37,9 @@ class JsonDocument {
   bool parse(std::optional<std::string_view> text = std::nullopt, bool decode_u_escapes = false,
              bool ignore_bare_scalar = false, JsonError* error_code = nullptr, int32_t* error_pos = nullptr);
   // Parses into the existing root (a new empty Object when there is none). An empty
-  // text changes nothing; any other failure leaves the root emptied, keeping its kind.
+  // text, a root that cannot be made (NothingToParse) and a parse workspace that cannot
+  // be allocated (OutOfMemory) change nothing; any other failure leaves the root
+  // emptied, keeping its kind.
   bool parse_into(std::string_view text, bool decode_u_escapes = false, bool ignore_bare_scalar = false,
                   JsonError* error_code = nullptr, int32_t* error_pos = nullptr);
   // Releases the root; the document then has none.

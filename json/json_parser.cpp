@@ -12,10 +12,8 @@ JsonError parse_text(JsonNode& root, std::u16string_view text, const JsonParseOp
   if (text.empty()) return JsonError::NothingToParse;
   if (text.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max() - 2)) return JsonError::OutOfMemory;
   if (!workspace.prepare(static_cast<int32_t>(text.size()), *root.allocator)) {
-    // Emptied like any failed line, so that a reader never sees the previous line again.
-    empty_node(&root);
     workspace.finish(*root.allocator);
-    return JsonError::OutOfMemory;
+    return JsonError::OutOfMemory;  // before the scan: the root keeps its content
   }
   JsonError result = JsonParseRun(root, text, options, workspace).run(error_pos);
   workspace.finish(*root.allocator);

@@ -15,9 +15,9 @@ struct JsonParseOptions {
 
 namespace json {
 
-// One run over `root`: an empty text changes nothing (NothingToParse); otherwise the
-// root is emptied (keeping its kind) and filled, and emptied again on any error,
-// running out of memory before the scan included.
+// One run over `root`: an empty text changes nothing (NothingToParse), nor does a
+// workspace that cannot be allocated (OutOfMemory); otherwise the root is emptied
+// (keeping its kind) and filled, and emptied again on any error.
 // *error_pos is 0 before scanning, the start of a bad token, or n + 1 when a container
 // is left open. The workspace's buffers come from the root's allocator.
 JsonError parse_text(JsonNode& root, std::u16string_view text, const JsonParseOptions& options,

@@ -26,6 +26,9 @@ class CountingAllocator final : public JsonAllocator {
     std::free(block);
   }
 
+  // From now on refuses the allocation numbered `fail_at` instead.
+  void refuse(long fail_at) { fail_at_ = fail_at; }
+
   long live() const { return live_; }
   long allocations() const { return allocations_; }
   long refusals() const { return refusals_; }

@@ -1,8 +1,11 @@
 // Every allocation a document makes may fail: the step it fails in reports
-// OutOfMemory, nothing leaks or crashes, and the document stays usable.
+// OutOfMemory (NothingToParse when a document without a root cannot make one), nothing
+// leaks or crashes, and the document stays usable. A refusal before the scan leaves
+// the previous line's values; one during the scan leaves the root emptied.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -10,6 +13,10 @@
 #include "tests/json/counting_allocator.h"
 
 namespace {
+
+using Reads = std::array<std::string, 3>;
+
+Reads reads_of(const JsonDocument& doc) { return {doc.get_text("[0]"), doc.get_text("[1]"), doc.get_text("[2]")}; }
 
 struct Scenario {
   std::string name;
@@ -32,6 +39,7 @@ bool run_with_failure(const Scenario& s, long fail_at) {
       EXPECT_EQ(error, JsonError::OutOfMemory);
     }
     for (size_t k = 0; k < s.lines.size(); ++k) {
+      Reads previous = reads_of(doc);
       before = allocator.refusals();
       error = JsonError::Ok;
       ok = doc.parse_into(s.lines[k], false, false, &error);
@@ -39,7 +47,8 @@ bool run_with_failure(const Scenario& s, long fail_at) {
       EXPECT_EQ(ok, !refused) << "line " << k;
       if (refused) {
         EXPECT_EQ(error, JsonError::OutOfMemory) << "line " << k;
-        EXPECT_TRUE(doc.get_text("[0]").empty()) << "emptied, line " << k;
+        Reads now = reads_of(doc);
+        EXPECT_TRUE(now == Reads{} || now == previous) << "emptied or untouched, line " << k;
       }
     }
     refused_in_scenario = allocator.refusals() != 0;
@@ -86,6 +95,63 @@ TEST(JsonOutOfMemory, EveryAllocationMayFail) {
     while (run_with_failure(s, fail_at)) fail_at = next_failure(fail_at, total_allocations(s));
     EXPECT_GT(fail_at, 3) << "the scenario allocates";
   }
+}
+
+// The allocations a run makes before it scans, refused one at a time: the line is
+// refused as a whole and the document keeps the values of the line before.
+struct BeforeScan {
+  std::string name;
+  std::vector<std::string> earlier;  // parsed first, without refusals
+  std::string line;                  // whose first allocation is refused
+  Reads kept;
+};
+
+TEST(JsonOutOfMemory, ARefusalBeforeTheScanKeepsThePreviousLine) {
+  const std::string long_text(5000, 'a');
+  const std::string deep = std::string(1100, '[') + std::string(1100, ']');
+  const BeforeScan cases[] = {
+      // The long line's scratch was too big to keep, so the short line needs a new one.
+      {"scratch of a short line after a long one", {R"(["b"])", "[\"" + long_text + "\",\"7\"]"}, R"(["b"])",
+       {long_text, "7", ""}},
+      // The deep line's grown stack is not kept, so the next line needs a new one.
+      {"stack after a deep line", {"[\"deep\"," + deep + ",\"x\"]"}, R"(["b"])", {"deep", "", "x"}},
+  };
+  for (const BeforeScan& c : cases) {
+    SCOPED_TRACE(c.name);
+    CountingAllocator allocator;
+    {
+      JsonDocument doc(allocator);
+      for (const std::string& line : c.earlier) ASSERT_TRUE(doc.parse_into(line));
+      allocator.refuse(allocator.allocations());
+      JsonError error = JsonError::Ok;
+      int32_t pos = -1;
+      EXPECT_FALSE(doc.parse_into(c.line, false, false, &error, &pos));
+      EXPECT_EQ(allocator.refusals(), 1);
+      EXPECT_EQ(error, JsonError::OutOfMemory);
+      EXPECT_EQ(pos, 0);
+      EXPECT_EQ(reads_of(doc), c.kept);
+      EXPECT_TRUE(doc.parse_into(c.line)) << "usable again";
+      EXPECT_EQ(doc.get_text("[0]"), "b");
+    }
+    EXPECT_EQ(allocator.live(), 0);
+  }
+}
+
+TEST(JsonOutOfMemory, ADocumentThatCannotMakeARootHasNothingToParse) {
+  CountingAllocator allocator(0);
+  {
+    JsonDocument doc(allocator);
+    JsonError error = JsonError::Ok;
+    int32_t pos = -1;
+    EXPECT_FALSE(doc.parse_into("[1]", false, false, &error, &pos));
+    EXPECT_EQ(error, JsonError::NothingToParse);
+    EXPECT_EQ(pos, 0);
+    EXPECT_EQ(doc.root(), nullptr);
+    EXPECT_EQ(allocator.refusals(), 1);
+    EXPECT_TRUE(doc.parse_into("[1]")) << "the next line makes the root";
+    EXPECT_EQ(doc.get_int("[0]"), 1);
+  }
+  EXPECT_EQ(allocator.live(), 0);
 }
 
 }  // namespace
