@@ -45,7 +45,7 @@ bool JsonParseRun::attach(JsonNode& container, JsonNode* node) {
 std::u16string_view JsonParseRun::pending_name() { return unescaped(name_start_, name_length_); }
 
 JsonError JsonParseRun::make_scalar(int32_t start, int32_t length, JsonScalar& scalar) {
-  if (json::is_quote(text_[start])) return make_string(start, length, scalar);
+  if (length > 0 && json::is_quote(text_[start])) return make_string(start, length, scalar);
   return make_keyword_or_number(start, length, scalar);
 }
 

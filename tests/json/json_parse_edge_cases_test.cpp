@@ -27,6 +27,7 @@ struct ParseCase {
   std::array<std::string, 3> texts;  // get_text of "[0]", "[1]", "[2]"
   std::array<int32_t, 3> ints;       // get_int of the same paths
   std::vector<Read> more = {};
+  bool ignore_bare_scalar = false;
 };
 
 const std::array<std::string, 3> none = {"", "", ""};
@@ -40,7 +41,7 @@ void check(const ParseCase& c) {
   ASSERT_TRUE(doc.parse_into(previous_line));
   JsonError error = JsonError::Ok;
   int32_t pos = -99;
-  EXPECT_EQ(doc.parse_into(c.text, false, false, &error, &pos), c.error == JsonError::Ok);
+  EXPECT_EQ(doc.parse_into(c.text, false, c.ignore_bare_scalar, &error, &pos), c.error == JsonError::Ok);
   EXPECT_EQ(error, c.error);
   EXPECT_EQ(pos, c.error_pos);
   ASSERT_NE(doc.root(), nullptr);
@@ -138,6 +139,7 @@ TEST(JsonParse, Failures) {
       {"two strings without a comma", R"(["a" "b"])", JsonError::BadValue, 1, JsonKind::Array, none, zeros},
       {"backslash before the closing quote", R"(["abc\"])", JsonError::OpenQuote, 1, JsonKind::Array, none, zeros},
       {"doubled comma in an object", R"({"a":1,,"b":2})", JsonError::BadValue, 0, JsonKind::Object, none, zeros},
+      {"lone comma in an object", "{,}", JsonError::BadValue, 0, JsonKind::Object, none, zeros},
       {"adjacent nested arrays", "[[1][2]]", JsonError::BadMember, 4, JsonKind::Array, none, zeros},
       {"container as a name", "{[1]}", JsonError::BadMember, 1, JsonKind::Object, none, zeros},
       {"container after a name", R"({"a"[1]})", JsonError::BadMember, 4, JsonKind::Object, none, zeros},
@@ -174,6 +176,21 @@ TEST(JsonParse, EscapeAtTheEndNeverRunsPastTheText) {
       {"backslash last in a member value", R"({"a":"b\)", JsonError::BadValue, 5, JsonKind::Object, none, zeros},
       {"u escape ending exactly at the end", R"(["\u1234)", JsonError::OpenQuote, 1, JsonKind::Array, none, zeros},
       {"standalone text ending in a backslash", R"("abc\)", JsonError::BadValue, 0, JsonKind::Array, none, zeros},
+  };
+  for (const ParseCase& c : cases) check(c);
+}
+
+// With ignore_bare_scalar a value outside any container is skipped; what is inside
+// parses as usual, errors at the same positions.
+TEST(JsonParse, SkippedStandaloneValues) {
+  const ParseCase cases[] = {
+      {"word before an array", "abc[1]", JsonError::Ok, 0, JsonKind::Array, {"1", "", ""}, {1, 0, 0}, {}, true},
+      {"word alone", "abc", JsonError::Ok, 0, JsonKind::Array, none, zeros, {}, true},
+      // The empty token is no string even when the text's first unit is a quote.
+      {"quote, then a lone comma in an object", R"("{,})", JsonError::BadValue, 0, JsonKind::Object, none, zeros, {},
+       true},
+      {"quote, then a doubled comma in an array", R"('[1,,2])", JsonError::Ok, 0, JsonKind::Array, {"1", "2", ""},
+       {1, 2, 0}, {}, true},
   };
   for (const ParseCase& c : cases) check(c);
 }
