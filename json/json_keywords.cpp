@@ -1,9 +1,9 @@
 #include "json/json_keywords.h"
 
 #include <atomic>
+#include <new>
 
 #include "json/json_document.h"
-#include "json/json_text.h"
 
 namespace {
 
@@ -19,8 +19,12 @@ namespace json {
 std::shared_ptr<const JsonKeywordTexts> keyword_texts() {
   std::shared_ptr<const JsonKeywordTexts> texts = keyword_slot().load();
   while (texts == nullptr) {
-    auto built = std::make_shared<const JsonKeywordTexts>(
-        JsonKeywordTexts{widen_text("null"), widen_text("true"), widen_text("false")});
+    std::shared_ptr<const JsonKeywordTexts> built;
+    try {
+      built = std::make_shared<const JsonKeywordTexts>(JsonKeywordTexts{u"null", u"true", u"false"});
+    } catch (const std::bad_alloc&) {
+      return nullptr;
+    }
     // Two threads may build at once; the first to install wins and both use its texts.
     if (keyword_slot().compare_exchange_strong(texts, built)) texts = built;
   }

@@ -13,7 +13,8 @@ struct JsonKeywordTexts {
 
 namespace json {
 
-// Never null. Holding the pointer keeps the texts alive across a concurrent release.
+// Null only when out of memory. Holding the pointer keeps the texts alive across a
+// concurrent release.
 std::shared_ptr<const JsonKeywordTexts> keyword_texts();
 
 }  // namespace json

@@ -60,6 +60,7 @@ class JsonParseRun {
     length += i_ - from;
   }
   std::u16string_view unescaped(int32_t start, int32_t length);
+  std::string_view narrowed_number(std::u16string_view token);
 
   JsonNode& root_;
   const char16_t* text_;  // NUL at text_[n_]

@@ -1,5 +1,7 @@
 #include "json/json_path.h"
 
+#include <new>
+
 #include "json/json_node.h"
 #include "json/json_number_read.h"
 #include "json/json_text.h"
@@ -65,14 +67,19 @@ bool JsonPath::next(PathSegment& segment) {
 
 namespace json {
 
+// A path that cannot be copied for splitting leads nowhere: reads never fail.
 const JsonNode* find_node(const JsonNode* root, std::u16string_view path) {
-  JsonPath split(path);
-  PathSegment segment;
-  const JsonNode* node = root;
-  while (node != nullptr && split.next(segment)) {
-    node = segment.is_index ? child_at(node, segment.index) : member_named(node, segment.name);
+  try {
+    JsonPath split(path);
+    PathSegment segment;
+    const JsonNode* node = root;
+    while (node != nullptr && split.next(segment)) {
+      node = segment.is_index ? child_at(node, segment.index) : member_named(node, segment.name);
+    }
+    return node;
+  } catch (const std::bad_alloc&) {
+    return nullptr;
   }
-  return node;
 }
 
 // The interpreter reads "[0]", "[1]" and "[2]" after every line: those go straight to

@@ -58,9 +58,18 @@ JsonError JsonParseRun::make_string(int32_t start, int32_t length, JsonScalar& s
   return JsonError::Ok;
 }
 
+// A number token holds only ASCII units, so it narrows unit by unit into the scratch,
+// which no token is using yet: no allocation that could fail.
+std::string_view JsonParseRun::narrowed_number(std::u16string_view token) {
+  char* bytes = reinterpret_cast<char*>(scratch_);
+  std::copy(token.begin(), token.end(), bytes);
+  return std::string_view(bytes, token.size());
+}
+
 JsonError JsonParseRun::make_keyword_or_number(int32_t start, int32_t length, JsonScalar& scalar) {
   std::u16string_view token(text_ + start, static_cast<size_t>(length));
   if (keywords_ == nullptr) keywords_ = json::keyword_texts();
+  if (keywords_ == nullptr) return fail_at(start, JsonError::OutOfMemory);
   std::u16string_view literal = token;
   switch (json::classify_token(token, *keywords_)) {
     case JsonTokenClass::Invalid: return fail_at(start, JsonError::BadValue);
@@ -75,7 +84,7 @@ JsonError JsonParseRun::make_keyword_or_number(int32_t start, int32_t length, Js
       break;
     case JsonTokenClass::Real:
       scalar.kind = JsonKind::Real;
-      scalar.value.real = json::read_real(json::narrow_text(token));
+      scalar.value.real = json::read_real(narrowed_number(token));
       break;
     case JsonTokenClass::Integer:
       scalar.kind = JsonKind::Integer;
