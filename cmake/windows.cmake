@@ -1,6 +1,9 @@
 # The Win32 program and its two test tiers (Wine runs them on Linux).
 add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0A00)
 add_link_options(-static -static-libgcc -static-libstdc++)
+# GCC 12's libstdc++ trips a false -Wrestrict in `"literal" + std::string` at -O3
+# (a known compiler fault), which -Werror would turn into a failed build.
+add_compile_options(-Wno-restrict)
 
 add_library(winlayer STATIC ${win_sources})
 target_link_libraries(winlayer PUBLIC core comctl32 gdi32 user32 kernel32 comdlg32 shlwapi ole32 oleaut32 uuid winmm)
