@@ -74,20 +74,26 @@ bool Win32Waiter::wait_until(LONGLONG deadline) {
 bool Win32Waiter::pumping_delay(int32_t ms) {
   if (ms <= 0) return true;
   if (stop_.raised()) return false;
+  const DWORD start_tick = GetTickCount();
   // One count past the time, so that the delay lasts more than `ms`.
   const LONGLONG deadline = now() + ms * counts_per_second_ / 1000 + 1;
   dispatch_pending_messages();
-  return wait_until(deadline);
+  if (!wait_until(deadline)) return false;
+  // The tick count steps coarsely (every 16 ms under Wine) and must have passed the
+  // time as well; wait out what it still lacks.
+  for (DWORD passed; (passed = GetTickCount() - start_tick) <= static_cast<DWORD>(ms);) {
+    const LONGLONG lacking = static_cast<LONGLONG>(ms) + 1 - passed;
+    if (!wait_until(now() + lacking * counts_per_second_ / 1000)) return false;
+  }
+  return true;
 }
 
+// A quit message stays queued: removing and posting it again would wake the next
+// wait at once, and that wait would do the same until its time ran out.
 void Win32Waiter::dispatch_pending_messages() {
   MSG message;
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-    if (message.message == WM_QUIT) {
-      // The main loop's to see: put it back and stop here.
-      PostQuitMessage(static_cast<int>(message.wParam));
-      return;
-    }
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE) && message.message != WM_QUIT) {
+    if (!PeekMessageW(&message, nullptr, message.message, message.message, PM_REMOVE)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }

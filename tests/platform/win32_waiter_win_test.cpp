@@ -169,9 +169,12 @@ TEST(Win32Waiter, PumpingDelayLastsMoreThanItsTimeAndDispatches) {
   window.post();
   window.post_from_another_thread_after(100);
   double start = now_ms();
+  const DWORD start_tick = GetTickCount();
   EXPECT_TRUE(waiter.pumping_delay(500));
+  const DWORD ticks = GetTickCount() - start_tick;
   double took = now_ms() - start;
   EXPECT_GT(took, 500.0);
+  EXPECT_GT(ticks, 500u) << "by the coarse tick count too";
   EXPECT_LT(took, 2000.0);
   EXPECT_EQ(window.handled, 2);
 }
@@ -190,6 +193,44 @@ TEST(Win32Waiter, DispatchingLeavesTheQuitMessageForTheMainLoop) {
   EXPECT_EQ(m.message, static_cast<UINT>(WM_QUIT));
   EXPECT_EQ(m.wParam, 7u);
   EXPECT_FALSE(PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE));
+}
+
+// Counts the times this thread's message reads return a quit message.
+class QuitReads {
+ public:
+  QuitReads() : hook_(SetWindowsHookExW(WH_GETMESSAGE, &QuitReads::proc, nullptr, GetCurrentThreadId())) { count = 0; }
+  ~QuitReads() { UnhookWindowsHookEx(hook_); }
+  bool installed() const { return hook_ != nullptr; }
+  static inline int count = 0;
+
+ private:
+  static LRESULT CALLBACK proc(int code, WPARAM wparam, LPARAM lparam) {
+    if (code >= 0 && reinterpret_cast<const MSG*>(lparam)->message == WM_QUIT) ++count;
+    return CallNextHookEx(nullptr, code, wparam, lparam);
+  }
+  HHOOK hook_;
+};
+
+TEST(Win32Waiter, AWaitWithAQuitMessageQueuedSleepsToItsEndAndLeavesItQueued) {
+  Win32StopSignal stop;
+  for (Win32Waiter::Timer timer : all_timers) {
+    Win32Waiter waiter(stop, timer);
+    CountingWindow window;
+    QuitReads reads;
+    ASSERT_TRUE(reads.installed());
+    PostQuitMessage(3);
+    window.post_from_another_thread_after(50);
+    double start = now_ms();
+    EXPECT_TRUE(waiter.paced_wait(200)) << static_cast<int>(timer);
+    EXPECT_GE(now_ms() - start, 199.9) << static_cast<int>(timer);
+    EXPECT_EQ(window.handled, 1) << "a message posted behind the quit is still handled";
+    // A wait woken over and over by the quit message reads it thousands of times.
+    EXPECT_LT(QuitReads::count, 10) << static_cast<int>(timer);
+    MSG m;
+    ASSERT_TRUE(PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(m.message, static_cast<UINT>(WM_QUIT));
+    EXPECT_EQ(m.wParam, 3u);
+  }
 }
 
 }  // namespace
