@@ -1,6 +1,8 @@
 // Real injection into a window of the test's own, under the system's input routing.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/held_input_tracker.h"
 #include "engine/input_injector.h"
 #include "engine/step_codes.h"
@@ -155,19 +157,47 @@ TEST_F(InputInjection, ARejectedTextTypesNothing) {
   EXPECT_TRUE(recorder.received().empty());
 }
 
-TEST_F(InputInjection, AnAbsoluteMoveLandsOnThePixel) {
-  ASSERT_GT(desktop.width, 0);
-  // Also positions whose scaled value is not whole (256 and 333 of 1280, 5 of 1024).
-  for (POINT p : {POINT{0, 0}, POINT{desktop.width / 2, desktop.height / 2}, POINT{256, 5}, POINT{333, 777},
-                  POINT{desktop.width - 1, desktop.height - 1}, POINT{1, 1}}) {
-    injector.move_cursor_absolute(p.x, p.y);
-    POINT at{-1, -1};
-    pump_until([&] {
-      GetCursorPos(&at);
-      return at.x == p.x && at.y == p.y;
-    }, 2s);
-    EXPECT_EQ(at.x, p.x);
-    EXPECT_EQ(at.y, p.y);
+// Where the cursor is after a move, once the system has moved it.
+POINT landed_after(const std::function<void()>& move) {
+  SetCursorPos(600, 600);
+  pump_for(20ms);
+  move();
+  POINT at{-1, -1};
+  pump_until([&] {
+    GetCursorPos(&at);
+    return at.x != 600 || at.y != 600;
+  }, 1s);
+  pump_for(20ms);
+  GetCursorPos(&at);
+  return at;
+}
+
+// The system maps a normalised value back to a pixel rounding down, so a value
+// truncated from a scaled position that is not whole lands one pixel short; ours,
+// rounded up, lands on the pixel asked for.
+TEST_F(InputInjection, AnAbsoluteMoveLandsOnThePixelWhereATruncatedOneFallsShort) {
+  ASSERT_EQ(desktop.width, 1280) << "the figures are for the test harness's 1280 x 1024 screen";
+  ASSERT_EQ(desktop.height, 1024);
+  struct Case {
+    const char* behaviour;
+    POINT asked, truncated_lands;
+  };
+  for (Case c : {Case{"the origin", {0, 0}, {0, 0}},
+                 Case{"x 51.2, y 64: x falls short", {1, 1}, {0, 1}},
+                 Case{"x 13107.2", {256, 5}, {255, 5}},
+                 Case{"x 17049.6", {333, 777}, {332, 777}},
+                 Case{"the centre is whole", {640, 512}, {640, 512}},
+                 Case{"the last pixel, x 65484.8", {1279, 1023}, {1278, 1023}}}) {
+    const double sx = c.asked.x * 65536.0 / desktop.width, sy = c.asked.y * 65536.0 / desktop.height;
+    POINT truncated = landed_after([&] {
+      sink.mouse_event(MouseFlags::Move | MouseFlags::Absolute | MouseFlags::VirtualDesk, static_cast<int32_t>(sx),
+                       static_cast<int32_t>(sy));
+    });
+    EXPECT_EQ(truncated.x, c.truncated_lands.x) << c.behaviour;
+    EXPECT_EQ(truncated.y, c.truncated_lands.y) << c.behaviour;
+    POINT ours = landed_after([&] { injector.move_cursor_absolute(c.asked.x, c.asked.y); });
+    EXPECT_EQ(ours.x, c.asked.x) << c.behaviour;
+    EXPECT_EQ(ours.y, c.asked.y) << c.behaviour;
   }
 }
 
