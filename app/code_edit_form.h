@@ -1,10 +1,6 @@
 #pragma once
 #include "platform/form_layout.h"
+#include "script/code_edit_controls.h"
 
 // The dialog that edits one code line: a multi-line box and "修改".
 const FormLayout& code_edit_form();
-
-namespace CodeEditControls {
-inline constexpr std::string_view TextBox = "编辑框1";
-inline constexpr std::string_view ModifyButton = "按钮1";
-}  // namespace CodeEditControls

@@ -1,6 +1,6 @@
 #include "script/code_edit_dialog.h"
 
-#include "app/code_edit_form.h"
+#include "script/code_edit_controls.h"
 #include "script/trim_spaces.h"
 
 CodeEditDialog::CodeEditDialog(ScriptList& list, ModelessWindow& window) : list_(list), window_(window) {}
