@@ -2,10 +2,14 @@
 
 #include <mutex>
 
-int ScriptList::insert_row(int index, ScriptRow row) {
+int ScriptList::insert_row(AddMode mode, ScriptRow row, bool numbered) {
+  int index;
   {
+    // One lock from choosing the place to inserting, so that a concurrent edit
+    // cannot move the selection in between.
     std::unique_lock lock(mutex_);
-    if (index < 0 || index > static_cast<int>(rows_.size())) index = static_cast<int>(rows_.size());
+    index = (mode == AddMode::InsertAtSelection && selection_ >= 0) ? selection_ : static_cast<int>(rows_.size());
+    if (numbered) row.number = std::to_string(index + 1);
     rows_.insert(rows_.begin() + index, std::move(row));
     if (selection_ >= index) ++selection_;
   }
@@ -15,16 +19,11 @@ int ScriptList::insert_row(int index, ScriptRow row) {
 }
 
 int ScriptList::add_step(std::string_view display_text, std::string_view code_line, AddMode mode) {
-  int index;
-  {
-    std::shared_lock lock(mutex_);
-    index = (mode == AddMode::InsertAtSelection && selection_ >= 0) ? selection_ : static_cast<int>(rows_.size());
-  }
-  return insert_row(index, {std::to_string(index + 1), std::string(display_text), std::string(code_line)});
+  return insert_row(mode, {"", std::string(display_text), std::string(code_line)}, true);
 }
 
 int ScriptList::append_code_line(std::string_view code_line) {
-  return insert_row(-1, {"", "", std::string(code_line)});
+  return insert_row(AddMode::Append, {"", "", std::string(code_line)}, false);
 }
 
 int ScriptList::row_count() const {

@@ -51,7 +51,7 @@ class ScriptList {
   void move_down();
 
  private:
-  int insert_row(int index, ScriptRow row);
+  int insert_row(AddMode mode, ScriptRow row, bool numbered);
   void swap_code_lines(int a, int b);
   void notify_rows();
 
