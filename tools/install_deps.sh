@@ -13,7 +13,8 @@ packages=(
   xvfb xdotool imagemagick
   locales fonts-wqy-microhei
 )
-locale_name=zh_CN.UTF-8
+# zh_CN gives Wine the ANSI code page 936; en_US (1252) proves the windows do not need it.
+locale_names=(zh_CN.UTF-8 en_US.UTF-8)
 
 native_arch=$(dpkg --print-architecture)
 # One dpkg-query for all: lines "name:arch".
@@ -27,8 +28,17 @@ installed() {
   grep -qx -e "$name:$arch" -e "$name:all" <<<"$present"
 }
 
+# locale_missing: prints the locales not yet generated.
+locale_missing() {
+  local have name
+  have=$(locale -a 2>/dev/null)
+  for name in "${locale_names[@]}"; do
+    grep -qix "${name%%.*}\.utf-\?8" <<<"$have" || echo "$name"
+  done
+}
+
 locale_present() {
-  locale -a 2>/dev/null | grep -qix 'zh_CN\.utf-\?8'
+  [[ -z $(locale_missing) ]]
 }
 
 missing=()
@@ -41,7 +51,7 @@ if [[ ${#missing[@]} -eq 0 ]] && locale_present; then
 fi
 
 if [[ $(id -u) -ne 0 ]]; then
-  echo "install_deps: missing ${missing[*]:-the $locale_name locale}; run this as root" >&2
+  echo "install_deps: missing ${missing[*]:-the locales $(locale_missing | tr '\n' ' ')}; run this as root" >&2
   exit 1
 fi
 
@@ -63,12 +73,14 @@ if [[ ${#missing[@]} -gt 0 ]]; then
 fi
 
 if ! locale_present; then
-  echo "install_deps: generating $locale_name"
-  if grep -q "^# *$locale_name UTF-8" /etc/locale.gen; then
-    sed -i "s/^# *\($locale_name UTF-8\)/\1/" /etc/locale.gen
-  elif ! grep -q "^$locale_name UTF-8" /etc/locale.gen; then
-    echo "$locale_name UTF-8" >>/etc/locale.gen
-  fi
+  for locale_name in $(locale_missing); do
+    echo "install_deps: generating $locale_name"
+    if grep -q "^# *$locale_name UTF-8" /etc/locale.gen; then
+      sed -i "s/^# *\($locale_name UTF-8\)/\1/" /etc/locale.gen
+    elif ! grep -q "^$locale_name UTF-8" /etc/locale.gen; then
+      echo "$locale_name UTF-8" >>/etc/locale.gen
+    fi
+  done
   locale-gen >/dev/null
 fi
 echo "install_deps: done"

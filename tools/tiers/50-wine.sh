@@ -2,6 +2,7 @@
 # The Windows tests under Wine, all in one fresh prefix: win32's win_tests and
 # journeys, then win64's win_tests. Where Wine runs no 32-bit program (kernels
 # without 32-bit support), the win32 ones are skipped and win64's journeys stand in.
+# The window and text tests then run again under en_US.UTF-8.
 # Each exe gets WINE_TEST_SECONDS (default 600) before it is killed and counted failed.
 cd "$(dirname "$0")/../.." || exit 1
 source tools/lib/tier.sh
@@ -35,10 +36,20 @@ if [[ -f build/win64/win_tests.exe ]]; then
   plan win64/win_tests build/win64/win_tests.exe
 fi
 
+# The window and text tests once more under a locale whose ANSI code page is 1252:
+# the program must show and read the same Chinese texts there.
+other_locale_tests='AnsiCodePage.*:MainWindow.*:Win32FormTest.ChineseText*:ScriptListViewTest.Rows*:StepEditorWindow.*'
+
 if [[ ${#runs[@]} -gt 0 ]]; then
   if wine_start; then
     for ((i = 0; i < ${#runs[@]}; i += 2)); do
       gtest_run "${runs[i]}" wine_run "${WINE_TEST_SECONDS:-600}" "${runs[i + 1]}"
+    done
+    for ((i = 0; i < ${#runs[@]}; i += 2)); do
+      [[ ${runs[i]} == */win_tests ]] || continue
+      LC_ALL=en_US.UTF-8 KEYREPLAY_ANSI_CODE_PAGE=1252 gtest_run "${runs[i]} under en_US" \
+        wine_run "${WINE_TEST_SECONDS:-600}" "${runs[i + 1]}" --gtest_filter="$other_locale_tests"
+      break
     done
   else
     tier_fail "Wine did not start"
