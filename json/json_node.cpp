@@ -74,7 +74,7 @@ void free_all(JsonNode* dying, JsonNodeBlocks* blocks = nullptr) {
     free_content(node);
     free_text(*node->allocator, node->key);
     JsonAllocator& allocator = *node->allocator;
-    if (blocks == nullptr || !blocks->keep(node, allocator)) allocator.release(node);
+    if (blocks == nullptr || !blocks->keep(node)) allocator.release(node);
   }
 }
 

@@ -16,7 +16,7 @@ class JsonNodeBlocks;
 
 // How a node's block is laid out: the node alone; the node and room for a String text
 // of up to short_text_units - 1 units; the node and a text of its exact size.
-enum class JsonBlock : unsigned char { Plain, ShortText, SizedText };
+enum class JsonBlock : unsigned char { Plain = 0, ShortText = 1, SizedText = 2 };
 inline constexpr size_t short_text_units = 32;
 
 union JsonValue {

@@ -14,7 +14,7 @@ bool JsonParseWorkspace::prepare(int32_t n, JsonAllocator& allocator) {
 
 void JsonParseWorkspace::finish(JsonAllocator& allocator) {
   stack_.clear();
-  blocks_.free_all(allocator);
+  blocks_.trim(allocator);
   if (stack_.capacity() > JsonParseStack::initial_capacity) stack_.free_entries(allocator);
   if (scratch_units_ > kept_scratch_units) {
     allocator.release(scratch_);
@@ -25,6 +25,7 @@ void JsonParseWorkspace::finish(JsonAllocator& allocator) {
 
 void JsonParseWorkspace::free_all(JsonAllocator& allocator) {
   stack_.free_entries(allocator);
+  blocks_.free_all(allocator);
   allocator.release(scratch_);
   scratch_ = nullptr;
   scratch_units_ = 0;

@@ -1,7 +1,8 @@
 #pragma once
-// What a parse run needs besides the tree: the stack of open containers and a scratch
-// text that every token is copied into. A document keeps one workspace across its runs
-// so that ordinary lines allocate neither; a run that needed more gives the excess back.
+// What a parse run needs besides the tree: the stack of open containers, a scratch
+// text that every token is copied into, and the node blocks of emptied trees. A
+// document keeps one workspace across its runs so that ordinary lines allocate none of
+// these; a run that needed more gives the excess back.
 #include <cstdint>
 
 #include "json/json_allocator.h"
@@ -15,8 +16,8 @@ class JsonParseWorkspace {
   // Ready for a text of n units: a scratch of at least n + 2 units and the stack.
   // False when out of memory.
   bool prepare(int32_t n, JsonAllocator& allocator);
-  // After a run: the stack is discarded, kept node blocks are freed, and buffers beyond
-  // the usual sizes too.
+  // After a run: the stack is discarded, and node blocks and buffers beyond the usual
+  // sizes are freed.
   void finish(JsonAllocator& allocator);
   void free_all(JsonAllocator& allocator);
 
@@ -26,7 +27,7 @@ class JsonParseWorkspace {
 
  private:
   JsonParseStack stack_;
-  JsonNodeBlocks blocks_;  // only during a run
+  JsonNodeBlocks blocks_;
   char16_t* scratch_ = nullptr;
   int32_t scratch_units_ = 0;
 };
