@@ -9,7 +9,14 @@ constexpr ButtonFlags buttons[] = {{MouseFlags::LeftDown, MouseFlags::LeftUp},
                                    {MouseFlags::RightDown, MouseFlags::RightUp},
                                    {MouseFlags::MiddleDown, MouseFlags::MiddleUp}};
 
+// The run whose scope is innermost on this thread.
+thread_local uint64_t current_run = 0;
+
 }  // namespace
+
+HeldInputTracker::RunScope::RunScope(uint64_t run) : outer_(current_run) { current_run = run; }
+
+HeldInputTracker::RunScope::~RunScope() { current_run = outer_; }
 
 HeldInputTracker::HeldInputTracker(InputSink& system) : system_(system) {}
 
@@ -22,9 +29,9 @@ void HeldInputTracker::set_cursor_position(ScreenPoint position) { system_.set_c
 void HeldInputTracker::mouse_event(uint32_t flags, int32_t dx, int32_t dy) {
   std::lock_guard lock(mutex_);
   system_.mouse_event(flags, dx, dy);
-  for (const ButtonFlags& b : buttons) {
-    if (flags & b.down) buttons_ |= b.down;
-    if (flags & b.up) buttons_ &= ~b.down;
+  for (size_t i = 0; i < buttons_.size(); ++i) {
+    if (flags & buttons[i].down) buttons_[i] = {true, false, current_run};
+    if (flags & buttons[i].up) buttons_[i].down = false;
   }
 }
 
@@ -43,28 +50,24 @@ void HeldInputTracker::send_keys(std::span<const KeyInput> keys) {
 }
 
 void HeldInputTracker::note_key(uint16_t virtual_key, uint32_t flags) {
-  Key& state = keys_[virtual_key & 0xFF];
-  if (flags & KeyFlags::KeyUp) state = Key::Up;
-  else state = (flags & KeyFlags::ExtendedKey) ? Key::DownExtended : Key::Down;
+  Held& key = keys_[virtual_key & 0xFF];
+  if (flags & KeyFlags::KeyUp) key.down = false;
+  else key = {true, (flags & KeyFlags::ExtendedKey) != 0, current_run};
 }
 
-void HeldInputTracker::release_all() {
+void HeldInputTracker::release(uint64_t run) {
   std::lock_guard lock(mutex_);
   for (size_t vk = 0; vk < keys_.size(); ++vk) {
-    if (keys_[vk] == Key::Up) continue;
-    uint32_t flags = KeyFlags::KeyUp | (keys_[vk] == Key::DownExtended ? KeyFlags::ExtendedKey : 0);
+    Held& key = keys_[vk];
+    if (!key.down || key.run != run) continue;
     auto code = static_cast<uint8_t>(vk);
+    uint32_t flags = KeyFlags::KeyUp | (key.extended ? KeyFlags::ExtendedKey : 0);
     system_.keybd_event(code, static_cast<uint8_t>(system_.map_virtual_key(code)), flags);
-    keys_[vk] = Key::Up;
+    key.down = false;
   }
-  for (const ButtonFlags& b : buttons) {
-    if (buttons_ & b.down) system_.mouse_event(b.up, 0, 0);
+  for (size_t i = 0; i < buttons_.size(); ++i) {
+    if (!buttons_[i].down || buttons_[i].run != run) continue;
+    system_.mouse_event(buttons[i].up, 0, 0);
+    buttons_[i].down = false;
   }
-  buttons_ = 0;
-}
-
-void HeldInputTracker::forget() {
-  std::lock_guard lock(mutex_);
-  keys_.fill(Key::Up);
-  buttons_ = 0;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Passes input on to the system's sink and remembers which keys and mouse buttons it
-// has pressed and not yet released, so that a stopped run leaves nothing stuck.
-// Callable from any thread.
+// has pressed and not yet released, and for which run, so that a stopped run leaves
+// nothing stuck and touches nothing of another run. Callable from any thread.
 #include <array>
 #include <mutex>
 
@@ -9,6 +9,20 @@
 
 class HeldInputTracker : public InputSink {
  public:
+  // While a scope lives, the input its thread sends counts as that run's. Scopes nest:
+  // a pass of a new run may run inside a wait of an old one, on the same thread.
+  // Input sent outside any scope counts as run 0's.
+  class RunScope {
+   public:
+    explicit RunScope(uint64_t run);
+    ~RunScope();
+    RunScope(const RunScope&) = delete;
+    RunScope& operator=(const RunScope&) = delete;
+
+   private:
+    uint64_t outer_;
+  };
+
   explicit HeldInputTracker(InputSink& system);
 
   std::optional<ScreenPoint> cursor_position() const override;
@@ -18,17 +32,20 @@ class HeldInputTracker : public InputSink {
   void set_cursor_position(ScreenPoint position) override;
   void send_keys(std::span<const KeyInput> keys) override;
 
-  // Sends an up event for every key and button still held, then forgets them.
-  void release_all();
-  // Forgets what is held without releasing it.
-  void forget();
+  // Sends an up event for every key and button that `run` pressed and that is still
+  // held. What other runs hold stays held.
+  void release(uint64_t run);
 
  private:
-  enum class Key : uint8_t { Up, Down, DownExtended };
+  struct Held {
+    bool down = false;
+    bool extended = false;
+    uint64_t run = 0;  // the run that pressed it last
+  };
   void note_key(uint16_t virtual_key, uint32_t flags);
 
   InputSink& system_;
   std::mutex mutex_;
-  std::array<Key, 256> keys_{};
-  uint32_t buttons_ = 0;  // the down flags of the held buttons
+  std::array<Held, 256> keys_{};
+  std::array<Held, 3> buttons_{};  // left, right, middle
 };

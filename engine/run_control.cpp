@@ -19,6 +19,7 @@ void RunControl::install(FormEvents& events) {
 
 void RunControl::toggle() {
   bool starting;
+  uint64_t stopped = 0;
   {
     std::lock_guard lock(mutex_);
     starting = !run_active_;
@@ -30,20 +31,22 @@ void RunControl::toggle() {
     }
     run_active_ = starting;
     // Only now: a woken wait's pass must see the run over when it looks.
-    if (!starting) stop_.raise();
+    if (!starting) {
+      stop_.raise();
+      stopped = run_;
+    }
     ++changes_;
   }
   if (starting) {
     start_run();
   } else {
-    held_.release_all();
+    held_.release(stopped);
     show_state();
   }
 }
 
 void RunControl::start_run() {
   const uint64_t run = run_;
-  held_.forget();
   // The mode and its number are read once; changing them during the run changes nothing.
   Mode mode = Mode::None;
   int32_t number = 0;
@@ -92,15 +95,19 @@ void RunControl::run_one_pass(uint64_t run) {
     if (!live(run) || pass_under_way_) return;
     pass_under_way_ = true;
   }
-  interpreter_.run_pass([this, run] { return live(run); });
+  {
+    HeldInputTracker::RunScope scope(run);
+    interpreter_.run_pass([this, run] { return live(run); });
+  }
   bool cut_short;
   {
     std::lock_guard lock(mutex_);
     if (run_ == run) pass_under_way_ = false;
     cut_short = !live(run);
   }
-  // The step under way when the stop came may have pressed keys since.
-  if (cut_short) held_.release_all();
+  // The step under way when the stop came may have pressed keys since; only this
+  // run's, as a new run may have started meanwhile.
+  if (cut_short) held_.release(run);
 }
 
 // Shows the state on the caption and the clock. When toggles from two threads

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "tests/engine/recording_sink.h"
 
 namespace {
@@ -15,9 +17,10 @@ class HeldInputTrackerTest : public ::testing::Test {
   RecordingSink system{clock};
   HeldInputTracker tracker{system};
 
-  R released() {
+  // Input sent outside any run's scope counts as run 0's.
+  R released(uint64_t run = 0) {
     system.clear();
-    tracker.release_all();
+    tracker.release(run);
     return system.events();
   }
 };
@@ -52,13 +55,35 @@ TEST_F(HeldInputTrackerTest, TypedVirtualKeysCountButUnicodeUnitsDoNot) {
   EXPECT_EQ(released(), (R{key(16, 0x2A, KeyFlags::KeyUp)}));
 }
 
-TEST_F(HeldInputTrackerTest, ForgetKeepsKeysHeldWithoutSendingAnything) {
-  tracker.keybd_event(65, 0x1E, 0);
-  tracker.mouse_event(F::MiddleDown, 0, 0);
-  system.clear();
-  tracker.forget();
-  EXPECT_TRUE(system.events().empty());
-  EXPECT_TRUE(released().empty());
+TEST_F(HeldInputTrackerTest, ARunReleasesOnlyWhatItPressed) {
+  {
+    HeldInputTracker::RunScope first(1);
+    tracker.keybd_event(65, 0x1E, 0);
+    tracker.mouse_event(F::MiddleDown, 0, 0);
+    tracker.keybd_event(17, 0x1D, 0);
+    {
+      HeldInputTracker::RunScope nested(2);  // a pass of run 2 inside a wait of run 1
+      tracker.keybd_event(66, 0x30, 0);
+      tracker.mouse_event(F::LeftDown, 0, 0);
+      tracker.keybd_event(17, 0x1D, 0);  // pressed again: now run 2's
+    }
+    tracker.keybd_event(67, 0x2E, 0);  // run 1's again once the nested pass is over
+  }
+  EXPECT_EQ(released(1), (R{key(65, 0x1E, KeyFlags::KeyUp), key(67, 0x2E, KeyFlags::KeyUp), mouse(F::MiddleUp)}));
+  EXPECT_TRUE(released(0).empty()) << "nothing was sent outside a scope";
+  EXPECT_EQ(released(2), (R{key(17, 0x1D, KeyFlags::KeyUp), key(66, 0x30, KeyFlags::KeyUp), mouse(F::LeftUp)}));
+}
+
+TEST_F(HeldInputTrackerTest, EachThreadSendsForItsOwnScope) {
+  HeldInputTracker::RunScope here(2);
+  std::thread other([&] {
+    HeldInputTracker::RunScope there(1);
+    tracker.keybd_event(65, 0x1E, 0);
+  });
+  other.join();
+  tracker.keybd_event(66, 0x30, 0);
+  EXPECT_EQ(released(1), (R{key(65, 0x1E, KeyFlags::KeyUp)}));
+  EXPECT_EQ(released(2), (R{key(66, 0x30, KeyFlags::KeyUp)}));
 }
 
 TEST_F(HeldInputTrackerTest, AllThreeButtonsAndACombinedMoveAreTracked) {

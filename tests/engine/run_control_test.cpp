@@ -255,6 +255,26 @@ TEST_F(RunControlTest, ARunThatEndsByItselfLeavesHeldKeysAndTheNextRunDoesNotRel
   EXPECT_TRUE(system.events().empty());
 }
 
+TEST_F(RunControlTest, AStoppedPassEndingAfterARestartLeavesTheNewRunsKeysHeld) {
+  script({wait_row(60000), R"(["键盘按键","按住","Shift",""])"});
+  count_mode("1");
+  int waits = 0;
+  waiter.during_wait = [&](int32_t) {
+    if (++waits > 1) return;
+    // Inside the first pass's wait, as on the GUI thread: stop, start an interval
+    // run, and its first tick holds Shift.
+    events.click(C::StartButton);
+    interval_mode("1000");
+    events.click(C::StartButton);
+    events.tick(C::Clock);
+  };
+  run.toggle();
+  EXPECT_EQ(system.events(), (R{key(16, 0x2A, 1)})) << "the stopped pass's end releases nothing of the new run";
+  EXPECT_TRUE(run_active);
+  run.toggle();
+  EXPECT_EQ(system.events(), (R{key(16, 0x2A, 1), key(16, 0x2A, 3)})) << "the new run's own stop does";
+}
+
 TEST_F(RunControlTest, ARunAfterAStopWaitsItsFullTime) {
   script({wait_row(100)});
   interval_mode("50");

@@ -111,12 +111,13 @@ TEST_F(InputInjection, KeyTapsCarryTheScanCodeAndTheExtendedBit) {
 TEST_F(InputInjection, HeldKeysStayDownUntilReleased) {
   HeldInputTracker tracker(sink);
   InputInjector held(tracker, waiter, desktop);
+  HeldInputTracker::RunScope run(1);
   held.key_event(VK_SHIFT, KeyAction::Down, true);
   held.mouse_button(MouseButton::Left, MouseAction::Press);
   wait_for(buttons, 1);
   EXPECT_TRUE(GetAsyncKeyState(VK_SHIFT) & 0x8000);
   EXPECT_TRUE(GetAsyncKeyState(VK_LBUTTON) & 0x8000);
-  tracker.release_all();
+  tracker.release(1);
   wait_for(buttons, 2);
   EXPECT_FALSE(GetAsyncKeyState(VK_SHIFT) & 0x8000);
   EXPECT_FALSE(GetAsyncKeyState(VK_LBUTTON) & 0x8000);
