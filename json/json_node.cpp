@@ -19,9 +19,15 @@ bool drop_reference(JsonNode* node) {
   return node->ref_count.fetch_sub(1, std::memory_order_acq_rel) == 1;
 }
 
-// Nodes waiting to be freed are linked through `parent`, which a detached node no
-// longer needs; freeing a tree therefore takes neither recursion nor memory.
-void take_child(JsonNode* child, JsonNode*& dying) {
+bool is_container(const JsonNode* node) { return node->kind == JsonKind::Array || node->kind == JsonKind::Object; }
+
+void free_node(JsonNode* node, JsonNodeBlocks* blocks);
+void free_leaf(JsonNode* node, JsonNodeBlocks* blocks);
+
+// A leaf that was the last reference is freed at once. A container waits in `dying`,
+// linked through `parent`, which a detached node no longer needs: freeing a tree
+// therefore takes neither recursion nor memory.
+void take_child(JsonNode* child, JsonNode*& dying, JsonNodeBlocks* blocks) {
   child->parent = nullptr;
   child->next_in_bucket = nullptr;
   child->hash = 0;
@@ -29,19 +35,23 @@ void take_child(JsonNode* child, JsonNode*& dying) {
     free_text(*child->allocator, child->key);  // it lives on outside any Object
     return;
   }
+  if (!is_container(child)) {
+    free_leaf(child, blocks);
+    return;
+  }
   child->parent = dying;
   dying = child;
 }
 
 // Drops the container's reference on every child, in order, and empties the container.
-void take_children(JsonNode* node, JsonNode*& dying) {
+void take_children(JsonNode* node, JsonNode*& dying, JsonNodeBlocks* blocks) {
   if (node->kind == JsonKind::Array) {
     JsonArrayStore& store = *node->value.array;
-    for (int32_t k = 0; k < store.count(); ++k) take_child(store.at(k), dying);
+    for (int32_t k = 0; k < store.count(); ++k) take_child(store.at(k), dying, blocks);
     store.empty();
   } else if (node->kind == JsonKind::Object) {
     JsonMemberTable& table = *node->value.members;
-    for (int32_t k = 0; k < table.order().count(); ++k) take_child(table.order().at(k), dying);
+    for (int32_t k = 0; k < table.order().count(); ++k) take_child(table.order().at(k), dying, blocks);
     table.clear_slots();
   }
 }
@@ -66,15 +76,30 @@ void free_content(JsonNode* node) {
   node->kind = JsonKind::Null;
 }
 
+// A node whose children are gone, and its block.
+void free_node(JsonNode* node, JsonNodeBlocks* blocks) {
+  free_content(node);
+  JsonAllocator& allocator = *node->allocator;
+  free_text(allocator, node->key);
+  if (blocks == nullptr || !blocks->keep(node)) allocator.release(node);
+}
+
+// free_node for a node without children, leaving its fields as they are: the block is
+// reused or freed next.
+void free_leaf(JsonNode* node, JsonNodeBlocks* blocks) {
+  JsonAllocator& allocator = *node->allocator;
+  if (node->kind == JsonKind::String && !text_in_block(node)) allocator.release(node->value.text);
+  free_text(allocator, node->literal);
+  free_text(allocator, node->key);
+  if (blocks == nullptr || !blocks->keep(node)) allocator.release(node);
+}
+
 void free_all(JsonNode* dying, JsonNodeBlocks* blocks = nullptr) {
   while (dying != nullptr) {
     JsonNode* node = dying;
     dying = node->parent;
-    take_children(node, dying);
-    free_content(node);
-    free_text(*node->allocator, node->key);
-    JsonAllocator& allocator = *node->allocator;
-    if (blocks == nullptr || !blocks->keep(node)) allocator.release(node);
+    take_children(node, dying, blocks);
+    free_node(node, blocks);
   }
 }
 
@@ -126,16 +151,16 @@ void release(JsonNode* node) {
 
 void clear_content(JsonNode* node) {
   JsonNode* dying = nullptr;
-  take_children(node, dying);
+  take_children(node, dying, nullptr);
   free_content(node);
   free_all(dying);
 }
 
 void empty_node(JsonNode* node, JsonNodeBlocks* blocks) {
   JsonNode* dying = nullptr;
-  take_children(node, dying);
+  take_children(node, dying, blocks);
   if (node->kind == JsonKind::String) free_string(node);
-  if (node->kind != JsonKind::Array && node->kind != JsonKind::Object) node->value = JsonValue{};
+  if (!is_container(node)) node->value = JsonValue{};
   free_text(*node->allocator, node->literal);
   free_all(dying, blocks);
 }

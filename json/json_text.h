@@ -25,7 +25,11 @@ int32_t text_length(const char16_t* text);
 char16_t* copy_text(JsonAllocator& allocator, std::u16string_view units);
 
 // Frees an owned text and leaves none.
-void free_text(JsonAllocator& allocator, char16_t*& text);
+inline void free_text(JsonAllocator& allocator, char16_t*& text) {
+  if (text == nullptr) return;
+  allocator.release(text);
+  text = nullptr;
+}
 
 inline std::u16string_view text_view(const char16_t* text) {
   return text == nullptr ? std::u16string_view() : std::u16string_view(text, static_cast<size_t>(text_length(text)));
