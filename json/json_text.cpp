@@ -11,13 +11,16 @@ namespace json {
 namespace {
 
 // Code page 936 and UTF-16 agree on 0..127, which is most of what passes through
-// (paths, numbers, field separators): those texts skip the conversion library.
-bool all_ascii(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
-bool all_ascii(std::u16string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char16_t c) { return c < 0x80; });
+// (paths, numbers, field separators): a text that is ASCII up to its end is copied
+// unit by unit in the same pass that finds its end, the rest goes through the
+// conversion. `ascii` is the length of the ASCII run at the start of a UTF-16 text.
+std::string narrow(std::u16string_view text, size_t ascii) {
+  try {
+    if (ascii == text.size()) return std::string(text.begin(), text.end());
+    return codepage::from_utf16(text);
+  } catch (const std::bad_alloc&) {
+    return {};
+  }
 }
 
 }  // namespace
@@ -25,7 +28,9 @@ bool all_ascii(std::u16string_view text) {
 std::u16string widen_text(std::string_view text) {
   text = text.substr(0, text.find('\0'));
   try {
-    if (all_ascii(text)) return std::u16string(text.begin(), text.end());
+    if (std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; })) {
+      return std::u16string(text.begin(), text.end());
+    }
     return codepage::to_utf16(text);  // no NUL byte left, so no NUL unit either
   } catch (const std::bad_alloc&) {
     return {};
@@ -34,15 +39,17 @@ std::u16string widen_text(std::string_view text) {
 
 std::string narrow_text(std::u16string_view text) {
   text = text.substr(0, text.find(u'\0'));
-  try {
-    if (all_ascii(text)) return std::string(text.begin(), text.end());
-    return codepage::from_utf16(text);
-  } catch (const std::bad_alloc&) {
-    return {};
-  }
+  auto ascii_end = std::find_if(text.begin(), text.end(), [](char16_t c) { return c >= 0x80; });
+  return narrow(text, static_cast<size_t>(ascii_end - text.begin()));
 }
 
-std::string narrow_text(const char16_t* text) { return narrow_text(text_view(text)); }
+std::string narrow_text(const char16_t* text) {
+  if (text == nullptr) return {};
+  const char16_t* ascii_end = text;
+  while (*ascii_end != 0 && *ascii_end < 0x80) ++ascii_end;
+  auto ascii = static_cast<size_t>(ascii_end - text);
+  return narrow(*ascii_end == 0 ? std::u16string_view(text, ascii) : text_view(text), ascii);
+}
 
 int32_t text_length(const char16_t* text) {
   if (text == nullptr) return 0;
@@ -53,12 +60,6 @@ char16_t* copy_text(JsonAllocator& allocator, std::u16string_view units) {
   char16_t* text = allocate_array<char16_t>(allocator, units.size() + 1);
   if (text != nullptr && !units.empty()) std::memcpy(text, units.data(), units.size() * sizeof(char16_t));
   return text;
-}
-
-void free_text(JsonAllocator& allocator, char16_t*& text) {
-  if (text == nullptr) return;
-  allocator.release(text);
-  text = nullptr;
 }
 
 }  // namespace json
