@@ -12,8 +12,9 @@ JsonError JsonParseRun::scan_in_array() {
   }
   JsonNode& array = *top.node;
   char16_t quote = 0;
-  int32_t start = i_;
-  int32_t length = 0;
+  TokenSpan token{i_, 0, false};
+  int32_t& start = token.start;
+  int32_t& length = token.length;
   while (i_ < n_) {
     if (quote != 0) skip_quoted(length);
     if (i_ == n_) break;
@@ -38,6 +39,7 @@ JsonError JsonParseRun::scan_in_array() {
       if (i_ + step > n_) return fail_at(start, JsonError::BadValue);  // never past the end
       i_ += step;
       length += step;
+      token.escaped = true;
       continue;
     }
     if (quote == 0 && (ch == u'{' || ch == u'[')) {
@@ -55,5 +57,5 @@ JsonError JsonParseRun::scan_in_array() {
   }
   if (quote != 0) return fail_at(start, JsonError::OpenQuote);
   if (length == 0) return JsonError::Ok;  // an empty element, as in [1,,2], is skipped
-  return store_token(array, start, length);
+  return store_token(array, token);
 }

@@ -6,8 +6,7 @@ struct MemberScan {
   ParseState* state;  // the Object's own entry: ExpectKey for the name, ExpectValue after ':'
   bool name_closed = false;
   char16_t quote = 0;
-  int32_t value_start = 0;
-  int32_t value_length = 0;
+  TokenSpan value = {};
   bool ended = false;           // by ',' or '}' outside quotes
   bool closed_by_brace = false;
   JsonError result = JsonError::Ok;  // what the step returns when a rule stops it
@@ -28,8 +27,7 @@ JsonError JsonParseRun::scan_in_object() {
   }
   JsonNode& object = *top.node;
   MemberScan scan{&top.state};
-  name_start_ = i_;
-  name_length_ = 0;
+  name_ = TokenSpan{i_, 0, false};
   while (i_ < n_ && !scan.ended) {
     if (member_step(scan)) return scan.result;
   }
@@ -42,8 +40,8 @@ bool JsonParseRun::member_step(MemberScan& scan) {
   char16_t ch = text_[i_];
   if (scan.quote == 0 && json::is_white(ch)) {
     ++i_;
-    if (scan.in_key() && name_length_ == 0) name_start_ = i_;
-    if (!scan.in_key() && scan.value_length == 0) scan.value_start = i_;
+    if (scan.in_key() && name_.length == 0) name_.start = i_;
+    if (!scan.in_key() && scan.value.length == 0) scan.value.start = i_;
     return false;
   }
   if (json::is_quote(ch) && (scan.quote == 0 || ch == scan.quote)) return member_quote_step(scan, ch);
@@ -54,7 +52,7 @@ bool JsonParseRun::member_step(MemberScan& scan) {
     if (rule != Ordinary) return rule == Stopped;
   }
   ++i_;
-  ++(scan.in_key() ? name_length_ : scan.value_length);
+  ++(scan.in_key() ? name_.length : scan.value.length);
   return false;
 }
 
@@ -64,18 +62,18 @@ bool JsonParseRun::member_quote_step(MemberScan& scan, char16_t ch) {
   bool opening = scan.quote == 0;
   scan.quote = opening ? ch : 0;
   if (!scan.in_key()) {
-    ++scan.value_length;
+    ++scan.value.length;
     return false;
   }
   if (!opening) {
     scan.name_closed = true;
     return false;
   }
-  if (name_length_ != 0) {
+  if (name_.length != 0) {
     scan.result = JsonError::BadMember;  // a quote after an unquoted name has begun
     return true;
   }
-  name_start_ = i_;
+  name_.start = i_;
   return false;
 }
 
@@ -84,26 +82,27 @@ int JsonParseRun::member_structure_step(MemberScan& scan, char16_t ch) {
   if (ch == u'\\') {
     int32_t step = escape_step();
     if (i_ + step > n_) {
-      scan.result = fail_at(scan.in_key() ? name_start_ : scan.value_start, JsonError::BadValue);
+      scan.result = fail_at(scan.in_key() ? name_.start : scan.value.start, JsonError::BadValue);
       return Stopped;
     }
     i_ += step;
-    (scan.in_key() ? name_length_ : scan.value_length) += step;
+    TokenSpan& span = scan.in_key() ? name_ : scan.value;
+    span.length += step;
+    span.escaped = true;
     return Handled;
   }
   if (outside && ch == u':') {
-    if (name_length_ == 0) {
+    if (name_.length == 0) {
       scan.result = JsonError::BadMember;
       return Stopped;
     }
-    scan.value_start = ++i_;
-    scan.value_length = 0;
+    scan.value = TokenSpan{++i_, 0, false};
     *scan.state = ParseState::ExpectValue;
     return Handled;
   }
   if (outside && (ch == u'{' || ch == u'[')) {
-    if (scan.value_length != 0) {
-      scan.result = fail_at(scan.value_start, JsonError::BadValue);
+    if (scan.value.length != 0) {
+      scan.result = fail_at(scan.value.start, JsonError::BadValue);
     } else {
       scan.result = open_container(ch == u'{' ? JsonKind::Object : JsonKind::Array);
     }
@@ -112,7 +111,7 @@ int JsonParseRun::member_structure_step(MemberScan& scan, char16_t ch) {
   if (outside && ch == u'}') {
     close_top();
     scan.closed_by_brace = scan.ended = true;
-    return name_length_ == 0 ? Stopped : Handled;
+    return name_.length == 0 ? Stopped : Handled;
   }
   if (outside && ch == u',') {
     scan.ended = true;
@@ -126,8 +125,8 @@ int JsonParseRun::member_structure_step(MemberScan& scan, char16_t ch) {
 }
 
 JsonError JsonParseRun::finish_member(JsonNode& object, const MemberScan& scan) {
-  if (name_length_ != 0 && scan.value_length == 0) return fail_at(scan.value_start, JsonError::BadValue);
-  if (scan.quote != 0) return fail_at(name_length_ != 0 ? name_start_ : scan.value_start, JsonError::OpenQuote);
+  if (name_.length != 0 && scan.value.length == 0) return fail_at(scan.value.start, JsonError::BadValue);
+  if (scan.quote != 0) return fail_at(name_.length != 0 ? name_.start : scan.value.start, JsonError::OpenQuote);
   if (!scan.closed_by_brace) *scan.state = ParseState::ExpectKey;
-  return store_token(object, scan.value_start, scan.value_length);
+  return store_token(object, scan.value);
 }

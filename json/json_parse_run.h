@@ -18,6 +18,14 @@ inline bool is_quote(char16_t c) { return c == u'"' || c == u'\''; }
 
 struct MemberScan;
 
+// Where a token or member name lies in the text, and whether the scan passed a
+// backslash in it, so that only those are copied and unescaped.
+struct TokenSpan {
+  int32_t start = 0;
+  int32_t length = 0;
+  bool escaped = false;
+};
+
 class JsonParseRun {
  public:
   JsonParseRun(JsonNode& root, std::u16string_view text, const JsonParseOptions& options,
@@ -38,10 +46,10 @@ class JsonParseRun {
   JsonError finish_member(JsonNode& object, const MemberScan& scan);
   JsonError scan_bare();
   JsonError store_bare();
-  JsonError store_token(JsonNode& container, int32_t start, int32_t length);
-  JsonError make_scalar(int32_t start, int32_t length, JsonScalar& scalar);
-  JsonError make_string(int32_t start, int32_t length, JsonScalar& scalar);
-  JsonError make_keyword_or_number(int32_t start, int32_t length, JsonScalar& scalar);
+  JsonError store_token(JsonNode& container, const TokenSpan& token);
+  JsonError make_scalar(const TokenSpan& token, JsonScalar& scalar);
+  JsonError make_string(const TokenSpan& token, JsonScalar& scalar);
+  JsonError make_keyword_or_number(const TokenSpan& token, JsonScalar& scalar);
   bool attach(JsonNode& container, JsonNode* node);
   std::u16string_view pending_name();
   void close_top();
@@ -53,17 +61,24 @@ class JsonParseRun {
   // How far a backslash at i reaches: \u and four units, or one unit.
   int32_t escape_step() const { return text_[i_ + 1] == u'u' ? 6 : 2; }
   // Inside quotes only quotes and backslashes mean anything: moves i (and the token's
-  // length) over every other unit at once.
+  // length) over every other unit at once, up to the NUL after the text at the latest.
+  // Most units lie above the backslash, so that test comes first.
   void skip_quoted(int32_t& length) {
-    int32_t from = i_;
-    while (i_ < n_ && !json::is_quote(text_[i_]) && text_[i_] != u'\\') ++i_;
-    length += i_ - from;
+    const char16_t* from = text_ + i_;
+    const char16_t* p = from;
+    for (;; ++p) {
+      char16_t c = *p;
+      if (c > u'\\') continue;
+      if (json::is_quote(c) || c == u'\\' || c == u'\0') break;
+    }
+    i_ += static_cast<int32_t>(p - from);
+    length += static_cast<int32_t>(p - from);
   }
-  std::u16string_view unescaped(int32_t start, int32_t length);
+  std::u16string_view unescaped(const TokenSpan& token);
   std::string_view narrowed_number(std::u16string_view token);
 
   JsonNode& root_;
-  const char16_t* text_;  // NUL at text_[n_]
+  const char16_t* text_;  // no NUL before text_[n_], which is one
   int32_t n_;
   int32_t i_ = 0;
   JsonParseOptions options_;
@@ -71,8 +86,7 @@ class JsonParseRun {
   JsonNodeBlocks& blocks_;
   char16_t* scratch_;
   JsonAllocator& allocator_;
-  int32_t name_start_ = -1;  // pending member name, none while -1
-  int32_t name_length_ = 0;
+  TokenSpan name_{-1, 0, false};  // pending member name, none while its start is -1
   std::shared_ptr<const JsonKeywordTexts> keywords_;  // taken on the first unquoted token
   // A standalone value is the whole text, the same at every position, so it is read
   // once: checked (it was valid), held (the root holds it), pending (the root should

@@ -71,7 +71,7 @@ JsonError JsonParseRun::open_container(JsonKind kind) {
   ParseEntry& top = stack_.top();
   if (top.state != ParseState::ExpectValue) return JsonError::BadMember;
   JsonNode& container = *top.node;
-  if (container.kind == JsonKind::Object && (name_start_ < 0 || name_length_ == 0)) return JsonError::BadMember;
+  if (container.kind == JsonKind::Object && (name_.start < 0 || name_.length == 0)) return JsonError::BadMember;
   if (!stack_.reserve_one(allocator_)) return JsonError::OutOfMemory;
   JsonNode* node = json::create_node(allocator_, kind, &blocks_);
   if (node == nullptr) return JsonError::OutOfMemory;

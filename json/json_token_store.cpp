@@ -6,35 +6,32 @@
 #include "json/json_text.h"
 #include "json/json_unescape.h"
 
-// The units [start, start + length) with unescape_in_place applied: in the scratch
-// when they hold a backslash, else straight from the text.
-std::u16string_view JsonParseRun::unescaped(int32_t start, int32_t length) {
-  const char16_t* begin = text_ + start;
-  const char16_t* end = begin + length;
-  if (std::find(begin, end, u'\\') == end) return std::u16string_view(begin, static_cast<size_t>(length));
-  std::copy(begin, end, scratch_);
+// The token's units with unescape_in_place applied: in the scratch when they hold a
+// backslash, else straight from the text.
+std::u16string_view JsonParseRun::unescaped(const TokenSpan& token) {
+  const char16_t* begin = text_ + token.start;
+  auto length = static_cast<size_t>(token.length);
+  if (!token.escaped) return std::u16string_view(begin, length);
+  std::copy(begin, begin + length, scratch_);
   scratch_[length] = u'\0';
-  int32_t unescaped = json::unescape_in_place(scratch_, length, options_.decode_u_escapes);
+  int32_t unescaped = json::unescape_in_place(scratch_, token.length, options_.decode_u_escapes);
   return std::u16string_view(scratch_, static_cast<size_t>(unescaped));
 }
 
-JsonError JsonParseRun::store_token(JsonNode& container, int32_t start, int32_t length) {
+JsonError JsonParseRun::store_token(JsonNode& container, const TokenSpan& token) {
   JsonScalar scalar;
-  JsonError made = make_scalar(start, length, scalar);
+  JsonError made = make_scalar(token, scalar);
   if (made != JsonError::Ok) return made;
   JsonNode* node = json::create_scalar_node(allocator_, scalar, &blocks_);
   if (node == nullptr) {
     json::free_scalar(allocator_, scalar);
-    return fail_at(start, JsonError::OutOfMemory);
+    return fail_at(token.start, JsonError::OutOfMemory);
   }
   bool attached = attach(container, node);
-  if (container.kind == JsonKind::Object) {
-    name_start_ = -1;
-    name_length_ = 0;
-  }
+  if (container.kind == JsonKind::Object) name_ = TokenSpan{-1, 0, false};
   if (attached) return JsonError::Ok;
   json::release(node);
-  return fail_at(start, JsonError::OutOfMemory);
+  return fail_at(token.start, JsonError::OutOfMemory);
 }
 
 bool JsonParseRun::attach(JsonNode& container, JsonNode* node) {
@@ -42,19 +39,19 @@ bool JsonParseRun::attach(JsonNode& container, JsonNode* node) {
   return json::set_member(&container, pending_name(), node);
 }
 
-std::u16string_view JsonParseRun::pending_name() { return unescaped(name_start_, name_length_); }
+std::u16string_view JsonParseRun::pending_name() { return unescaped(name_); }
 
-JsonError JsonParseRun::make_scalar(int32_t start, int32_t length, JsonScalar& scalar) {
-  if (length > 0 && json::is_quote(text_[start])) return make_string(start, length, scalar);
-  return make_keyword_or_number(start, length, scalar);
+JsonError JsonParseRun::make_scalar(const TokenSpan& token, JsonScalar& scalar) {
+  if (token.length > 0 && json::is_quote(text_[token.start])) return make_string(token, scalar);
+  return make_keyword_or_number(token, scalar);
 }
 
-JsonError JsonParseRun::make_string(int32_t start, int32_t length, JsonScalar& scalar) {
-  if (length < 2) return JsonError::BadValue;
-  if (text_[start + length - 1] != text_[start]) return fail_at(start, JsonError::BadValue);
-  std::u16string_view token = unescaped(start, length);
+JsonError JsonParseRun::make_string(const TokenSpan& token, JsonScalar& scalar) {
+  if (token.length < 2) return JsonError::BadValue;
+  if (text_[token.start + token.length - 1] != text_[token.start]) return fail_at(token.start, JsonError::BadValue);
+  std::u16string_view units = unescaped(token);
   scalar.kind = JsonKind::String;
-  scalar.text = token.substr(1, token.size() - 2);
+  scalar.text = units.substr(1, units.size() - 2);
   return JsonError::Ok;
 }
 
@@ -66,8 +63,9 @@ std::string_view JsonParseRun::narrowed_number(std::u16string_view token) {
   return std::string_view(bytes, token.size());
 }
 
-JsonError JsonParseRun::make_keyword_or_number(int32_t start, int32_t length, JsonScalar& scalar) {
-  std::u16string_view token(text_ + start, static_cast<size_t>(length));
+JsonError JsonParseRun::make_keyword_or_number(const TokenSpan& span, JsonScalar& scalar) {
+  int32_t start = span.start;
+  std::u16string_view token(text_ + start, static_cast<size_t>(span.length));
   if (keywords_ == nullptr) keywords_ = json::keyword_texts();
   if (keywords_ == nullptr) return fail_at(start, JsonError::OutOfMemory);
   std::u16string_view literal = token;
@@ -111,7 +109,8 @@ JsonError JsonParseRun::scan_bare() {
 
 JsonError JsonParseRun::store_bare() {
   JsonScalar scalar;
-  JsonError made = make_scalar(0, n_, scalar);
+  const char16_t* end = text_ + n_;
+  JsonError made = make_scalar(TokenSpan{0, n_, std::find(text_, end, u'\\') != end}, scalar);
   if (made != JsonError::Ok) return made;
   if (!json::set_scalar(&root_, scalar)) {
     json::free_scalar(allocator_, scalar);
