@@ -19,7 +19,7 @@ void RunControl::install(FormEvents& events) {
 
 void RunControl::toggle() {
   bool starting;
-  uint64_t stopped = 0;
+  uint64_t run;  // the one started or stopped
   {
     std::lock_guard lock(mutex_);
     starting = !run_active_;
@@ -30,23 +30,22 @@ void RunControl::toggle() {
       stop_.clear();
     }
     run_active_ = starting;
+    run = run_;
     // Only now: a woken wait's pass must see the run over when it looks.
-    if (!starting) {
-      stop_.raise();
-      stopped = run_;
-    }
+    if (!starting) stop_.raise();
     ++changes_;
   }
   if (starting) {
-    start_run();
+    start_run(run);
   } else {
-    held_.release(stopped);
+    held_.release(run);
     show_state();
   }
 }
 
-void RunControl::start_run() {
-  const uint64_t run = run_;
+// Takes its run's number from the toggle: read again here, it could already be that
+// of a later run, whose loop would then run twice.
+void RunControl::start_run(uint64_t run) {
   // The mode and its number are read once; changing them during the run changes nothing.
   Mode mode = Mode::None;
   int32_t number = 0;

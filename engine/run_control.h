@@ -34,7 +34,7 @@ class RunControl {
  private:
   enum class Mode { None, Count, Interval };
 
-  void start_run();
+  void start_run(uint64_t run);
   bool live(uint64_t run) const;
   // Nothing when a pass of this run is already under way or the run has ended.
   void run_one_pass(uint64_t run);
