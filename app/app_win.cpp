@@ -1,20 +1,14 @@
 #include "app/app_win.h"
 
-#include "app/code_edit_form.h"
 #include "app/main_form.h"
 #include "app/main_window_handlers.h"
+#include "app/main_window_services_win.h"
 #include "app/process_state.h"
 #include "platform/win32/form_window.h"
 #include "platform/win32/message_loop.h"
 #include "platform/win32/script_list_view.h"
-#include "platform/win32/win32_cursor_reader.h"
 #include "platform/win32/win32_form.h"
-#include "platform/win32/win32_gui_thread.h"
-#include "platform/win32/win32_input_sink.h"
-#include "platform/win32/win32_modeless_window.h"
-#include "platform/win32/win32_stop_signal.h"
 #include "platform/win32/win32_virtual_desktop.h"
-#include "platform/win32/win32_waiter.h"
 
 namespace {
 
@@ -40,17 +34,9 @@ int run_program(HINSTANCE instance, int show_command) {
   if (!window.handle()) return 1;
   Win32Form form(window);
   ScriptListView list_view(window, MainControls::ScriptList, script);
-  Win32GuiThread gui;
-  Win32CursorReader cursor;
-  Win32ModelessWindow code_edit_window(code_edit_form(), instance, window.handle());
-  auto show_list_menu = [&form](ScreenPoint p) { form.popup_menu(MainControls::ListMenu, p.x, p.y); };
-  Win32InputSink input;
-  Win32StopSignal stop;
-  Win32Waiter waiter(stop);
-  const MainWindowServices services{process,          script,         form,  form,   gui, cursor,
-                                    code_edit_window, show_list_menu, input, waiter, stop};
-  MainWindowHandlers handlers(services);
-  on_main_window_created(services);
+  Win32MainWindowServices services(process, script, window, form, instance);
+  MainWindowHandlers handlers(services.services());
+  on_main_window_created(services.services());
 
   window.show(show_command);
   dispatch_until_closed(window);

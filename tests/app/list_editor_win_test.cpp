@@ -36,7 +36,7 @@ class ListEditingWindow : public ::testing::Test {
   }
 
   HWND list() const { return main.control(MainControls::ScriptList); }
-  HWND dialog() const { return main.code_edit_window.handle(); }
+  HWND dialog() const { return main.code_edit_window(); }
   HWND dialog_control(std::string_view name) const {
     return GetDlgItem(dialog(), control_id(static_cast<size_t>(control_index(code_edit_form(), name))));
   }

@@ -7,17 +7,11 @@
 #include <map>
 #include <string>
 
-#include "app/code_edit_form.h"
 #include "app/main_window_handlers.h"
+#include "app/main_window_services_win.h"
 #include "platform/codepage.h"
 #include "platform/control_id.h"
 #include "platform/dpi_scale.h"
-#include "platform/win32/win32_cursor_reader.h"
-#include "platform/win32/win32_gui_thread.h"
-#include "platform/win32/win32_input_sink.h"
-#include "platform/win32/win32_modeless_window.h"
-#include "platform/win32/win32_stop_signal.h"
-#include "platform/win32/win32_waiter.h"
 #include "platform/win32/window_text.h"
 #include "script/split_text.h"
 #include "tests/support/menu_robot_win.h"
@@ -173,14 +167,8 @@ TEST_F(MainWindow, TheListMenuShowsItsFiveItemsInOrder) {
 
 TEST_F(MainWindow, TheRadioButtonsFormOneGroupAndSwitchTheRunModeBoxes) {
   ProcessState process;
-  Win32GuiThread gui;
-  Win32CursorReader cursor;
-  Win32ModelessWindow code_edit_window(code_edit_form(), GetModuleHandleW(nullptr), main.handle());
-  Win32InputSink input;
-  Win32StopSignal stop;
-  Win32Waiter waiter(stop);
-  MainWindowHandlers handlers(
-      {process, main.script, main.form, main.form, gui, cursor, code_edit_window, {}, input, waiter, stop});
+  Win32MainWindowServices services(process, main.script, main.window, main.form, GetModuleHandleW(nullptr));
+  MainWindowHandlers handlers(services.services());
   using namespace MainControls;
   struct Step {
     std::string_view click;

@@ -1,0 +1,19 @@
+#include "app/main_window_services_win.h"
+
+#include "app/code_edit_form.h"
+#include "app/main_form.h"
+
+Win32MainWindowServices::Win32MainWindowServices(ProcessState& process, ScriptList& script, FormWindow& window,
+                                                 Win32Form& form, HINSTANCE instance)
+    : code_edit_window_(code_edit_form(), instance, window.handle()),
+      services_{process,
+                script,
+                form,
+                form,
+                gui_,
+                cursor_,
+                code_edit_window_,
+                [&form](ScreenPoint p) { form.popup_menu(MainControls::ListMenu, p.x, p.y); },
+                input_,
+                waiter_,
+                stop_} {}

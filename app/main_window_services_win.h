@@ -1,0 +1,39 @@
+#pragma once
+// The Win32 services of the main window's handlers, wired once: the program and the
+// tests that drive the real window both build their handlers from this.
+#include <windows.h>
+
+#include "app/main_window_handlers.h"
+#include "app/process_state.h"
+#include "platform/win32/form_window.h"
+#include "platform/win32/win32_cursor_reader.h"
+#include "platform/win32/win32_form.h"
+#include "platform/win32/win32_gui_thread.h"
+#include "platform/win32/win32_input_sink.h"
+#include "platform/win32/win32_modeless_window.h"
+#include "platform/win32/win32_stop_signal.h"
+#include "platform/win32/win32_waiter.h"
+#include "script/script_list.h"
+
+class Win32MainWindowServices {
+ public:
+  // On the GUI thread, once the main window is built; everything passed in must
+  // outlive this object.
+  Win32MainWindowServices(ProcessState& process, ScriptList& script, FormWindow& window, Win32Form& form,
+                          HINSTANCE instance);
+  Win32MainWindowServices(const Win32MainWindowServices&) = delete;
+  Win32MainWindowServices& operator=(const Win32MainWindowServices&) = delete;
+
+  const MainWindowServices& services() const { return services_; }
+  // The code-edit dialog's window; null while it is closed.
+  HWND code_edit_window() const { return code_edit_window_.handle(); }
+
+ private:
+  Win32GuiThread gui_;
+  Win32CursorReader cursor_;
+  Win32ModelessWindow code_edit_window_;
+  Win32InputSink input_;
+  Win32StopSignal stop_;
+  Win32Waiter waiter_{stop_};
+  MainWindowServices services_;
+};
