@@ -1,5 +1,6 @@
 #include "app/app_win.h"
 
+#include "app/exit_handler.h"
 #include "app/main_form.h"
 #include "app/main_window_handlers.h"
 #include "app/main_window_services_win.h"
@@ -20,10 +21,11 @@ void on_main_window_created(const MainWindowServices&) {}
 
 }  // namespace
 
-// Start-up order: the hotkey registry's table and the exit handler come first once
-// hotkeys exist; then the screen size; then the main window and its "created" step.
-// Everything lives in this frame, and shutdown is its unwinding: nothing is saved.
+// Start-up order: the hotkey registry's table (once hotkeys exist), the exit
+// handler, the screen size, then the main window and its "created" step. Everything
+// lives in this frame; the exit handler, made before the window, ends after it.
 int run_program(HINSTANCE instance, int show_command) {
+  ExitHandler exit_handler;
   ProcessState process;
   process.primary_screen_width = GetSystemMetrics(SM_CXSCREEN);
   process.primary_screen_height = GetSystemMetrics(SM_CYSCREEN);
