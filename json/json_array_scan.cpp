@@ -16,8 +16,12 @@ JsonError JsonParseRun::scan_in_array() {
   int32_t& start = token.start;
   int32_t& length = token.length;
   while (i_ < n_) {
-    if (quote != 0) skip_quoted(length);
-    if (i_ == n_) break;
+    if (quote != 0) {
+      int32_t end = quoted_run_end(i_);
+      length += end - i_;
+      i_ = end;
+      if (i_ == n_) break;
+    }
     char16_t ch = text_[i_];
     if (quote == 0 && json::is_white(ch)) {
       ++i_;
@@ -35,7 +39,7 @@ JsonError JsonParseRun::scan_in_array() {
       continue;
     }
     if (ch == u'\\') {
-      int32_t step = escape_step();
+      int32_t step = escape_step(i_);
       if (i_ + step > n_) return fail_at(start, JsonError::BadValue);  // never past the end
       i_ += step;
       length += step;

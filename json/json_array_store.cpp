@@ -33,12 +33,6 @@ void JsonArrayStore::free_entries(JsonAllocator& allocator) {
   count_ = capacity_ = 0;
 }
 
-bool JsonArrayStore::append(JsonNode* node, JsonAllocator& allocator) {
-  if (count_ == capacity_ && !grow(allocator)) return false;
-  items_[count_++] = node;
-  return true;
-}
-
 bool JsonArrayStore::grow(JsonAllocator& allocator) {
   if (capacity_ > (std::numeric_limits<int32_t>::max() - 1) / 2) return false;
   int32_t capacity = 2 * capacity_ + 1;

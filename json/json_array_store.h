@@ -20,7 +20,11 @@ class JsonArrayStore {
   void free_entries(JsonAllocator& allocator);
 
   // False when the store had to grow and could not.
-  bool append(JsonNode* node, JsonAllocator& allocator);
+  bool append(JsonNode* node, JsonAllocator& allocator) {
+    if (count_ == capacity_ && !grow(allocator)) return false;
+    items_[count_++] = node;
+    return true;
+  }
   // Puts `node` where `old_node` was; nothing happens when old_node is not held.
   void replace(const JsonNode* old_node, JsonNode* node);
   // Every entry becomes none; the capacity stays.

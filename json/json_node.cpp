@@ -205,12 +205,6 @@ bool set_scalar(JsonNode* node, const JsonScalar& scalar) {
 
 void free_scalar(JsonAllocator& allocator, JsonScalar& scalar) { free_text(allocator, scalar.literal); }
 
-bool append_element(JsonNode* array, JsonNode* element) {
-  if (!array->value.array->append(element, *array->allocator)) return false;
-  element->parent = array;
-  return true;
-}
-
 bool set_member(JsonNode* object, std::u16string_view name, JsonNode* member) {
   JsonNode* replaced = nullptr;
   if (!object->value.members->set(name, member, *object->allocator, &replaced)) return false;

@@ -6,10 +6,10 @@
 #include <string_view>
 
 #include "json/json_allocator.h"
+#include "json/json_array_store.h"
 
 enum class JsonKind : int32_t { Raw = -1, Null = 0, Real = 1, Integer = 2, Boolean = 3, String = 4, Array = 5, Object = 6 };
 
-class JsonArrayStore;
 class JsonMemberTable;
 
 class JsonNodeBlocks;
@@ -82,7 +82,11 @@ void free_scalar(JsonAllocator& allocator, JsonScalar& scalar);
 
 // Hands the element's reference to the Array. False when out of memory; the element
 // is then still the caller's.
-bool append_element(JsonNode* array, JsonNode* element);
+inline bool append_element(JsonNode* array, JsonNode* element) {
+  if (!array->value.array->append(element, *array->allocator)) return false;
+  element->parent = array;
+  return true;
+}
 // Sets the Object's member `name` to `member`, taking its reference; a member of that
 // name is replaced in place and released. False when out of memory (member untouched).
 bool set_member(JsonNode* object, std::u16string_view name, JsonNode* member);

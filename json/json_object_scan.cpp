@@ -80,7 +80,7 @@ bool JsonParseRun::member_quote_step(MemberScan& scan, char16_t ch) {
 int JsonParseRun::member_structure_step(MemberScan& scan, char16_t ch) {
   bool outside = scan.quote == 0;
   if (ch == u'\\') {
-    int32_t step = escape_step();
+    int32_t step = escape_step(i_);
     if (i_ + step > n_) {
       scan.result = fail_at(scan.in_key() ? name_.start : scan.value.start, JsonError::BadValue);
       return Stopped;

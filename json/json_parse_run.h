@@ -59,20 +59,18 @@ class JsonParseRun {
     return error;
   }
   // How far a backslash at i reaches: \u and four units, or one unit.
-  int32_t escape_step() const { return text_[i_ + 1] == u'u' ? 6 : 2; }
-  // Inside quotes only quotes and backslashes mean anything: moves i (and the token's
-  // length) over every other unit at once, up to the NUL after the text at the latest.
-  // Most units lie above the backslash, so that test comes first.
-  void skip_quoted(int32_t& length) {
-    const char16_t* from = text_ + i_;
-    const char16_t* p = from;
+  int32_t escape_step(int32_t i) const { return text_[i + 1] == u'u' ? 6 : 2; }
+  // Inside quotes only quotes and backslashes mean anything: the first of them at or
+  // after i, or the NUL after the text. Most units lie above the backslash, so that
+  // test comes first.
+  int32_t quoted_run_end(int32_t i) const {
+    const char16_t* p = text_ + i;
     for (;; ++p) {
       char16_t c = *p;
       if (c > u'\\') continue;
       if (json::is_quote(c) || c == u'\\' || c == u'\0') break;
     }
-    i_ += static_cast<int32_t>(p - from);
-    length += static_cast<int32_t>(p - from);
+    return static_cast<int32_t>(p - text_);
   }
   std::u16string_view unescaped(const TokenSpan& token);
   std::string_view narrowed_number(std::u16string_view token);
