@@ -49,7 +49,10 @@ void measure(const JsonDocument& doc, DeepResult& result) {
   if (node != nullptr && node->kind == JsonKind::String) result.innermost = "string";
 }
 
-DeepResult parse_on_small_stack(const std::string& text) {
+// How the deep tree goes when the document is done with it.
+enum class Ending { EmptiedByTheNextLine, Cleared, Destroyed };
+
+DeepResult parse_on_small_stack(const std::string& text, Ending ending = Ending::EmptiedByTheNextLine) {
   DeepResult result;
   CountingAllocator allocator;
   on_small_stack([&] {
@@ -57,8 +60,15 @@ DeepResult parse_on_small_stack(const std::string& text) {
       JsonDocument doc(allocator);
       result.parsed = doc.parse(text, false, false, &result.error);
       measure(doc, result);
-      JsonDocument copy(doc);
-      ASSERT_TRUE(copy.parse_into("[1]"));  // empties the shared deep root
+      if (ending == Ending::EmptiedByTheNextLine) {
+        JsonDocument copy(doc);
+        ASSERT_TRUE(copy.parse_into("[1]"));  // empties the shared deep root
+      }
+      if (ending == Ending::Cleared) {
+        doc.clear();
+        EXPECT_EQ(doc.root(), nullptr);
+        EXPECT_EQ(allocator.live(), 0) << "nothing left: the buffers of so long a line are not kept";
+      }
     }
     result.live_after = allocator.live();
   });
@@ -74,6 +84,17 @@ TEST(JsonDeepNesting, AMillionNestedArraysParseAndAreFreedOnASmallStack) {
   EXPECT_EQ(result.depth, depth) << "the root is the outermost array";
   EXPECT_EQ(result.innermost, "string");
   EXPECT_EQ(result.live_after, 0);
+}
+
+TEST(JsonDeepNesting, ADocumentHoldingAMillionLevelsIsClearedOrDestroyedOnASmallStack) {
+  constexpr long depth = 1'000'000;
+  std::string text = std::string(depth, '[') + "\"x\"" + std::string(depth, ']');
+  for (Ending ending : {Ending::Cleared, Ending::Destroyed}) {
+    DeepResult result = parse_on_small_stack(text, ending);
+    EXPECT_EQ(result.error, JsonError::Ok);
+    EXPECT_EQ(result.depth, depth);
+    EXPECT_EQ(result.live_after, 0);
+  }
 }
 
 TEST(JsonDeepNesting, DeepObjectsAndAnUnclosedDeepTextToo) {
