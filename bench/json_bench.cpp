@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "json/json_document.h"
@@ -83,51 +84,94 @@ void read_reference(Element element, const Line& l, Sink& sink) {
   }
 }
 
-// One line per iteration, cycling through the set: the time is per line.
-void ours(benchmark::State& state, const std::vector<Line>& lines) {
-  JsonDocument doc;
-  doc.parse();
-  Sink sink;
-  size_t k = 0;
-  for (auto _ : state) {
-    const Line& l = lines[k++ % lines.size()];
-    doc.parse_into(l.text);
-    read_ours(doc, l, sink);
+// The three parsers, each taking one line and making the reads of a pass.
+class Ours {
+ public:
+  Ours() { doc_.parse(); }
+  void line(const Line& l, Sink& sink) {
+    doc_.parse_into(l.text);
+    read_ours(doc_, l, sink);
   }
-  benchmark::DoNotOptimize(sink);
-}
 
-void cjson(benchmark::State& state, const std::vector<Line>& lines) {
-  Sink sink;
-  size_t k = 0;
-  for (auto _ : state) {
-    const Line& l = lines[k++ % lines.size()];
+ private:
+  JsonDocument doc_;
+};
+
+struct CJson {
+  void line(const Line& l, Sink& sink) {
     cJSON* root = cJSON_Parse(l.utf8.c_str());
     read_reference([&](int i) { return cJSON_GetArrayItem(root, i)->valuestring; }, l, sink);
     cJSON_Delete(root);
   }
-  benchmark::DoNotOptimize(sink);
-}
+};
 
-void rapidjson_dom(benchmark::State& state, const std::vector<Line>& lines) {
-  Sink sink;
-  size_t k = 0;
-  for (auto _ : state) {
-    const Line& l = lines[k++ % lines.size()];
+struct RapidJsonDom {
+  void line(const Line& l, Sink& sink) {
     rapidjson::Document doc;
     doc.Parse(l.utf8.c_str());
     read_reference([&](int i) { return doc[static_cast<rapidjson::SizeType>(i)].GetString(); }, l, sink);
   }
+};
+
+// One line per iteration, cycling through the set: the time is per line.
+template <typename Parser>
+void per_line(benchmark::State& state, const std::vector<Line>* lines) {
+  Parser parser;
+  Sink sink;
+  size_t k = 0;
+  for (auto _ : state) parser.line((*lines)[k++ % lines->size()], sink);
   benchmark::DoNotOptimize(sink);
 }
 
-BENCHMARK_CAPTURE(ours, code_lines, typical_lines());
-BENCHMARK_CAPTURE(cjson, code_lines, typical_lines());
-BENCHMARK_CAPTURE(rapidjson_dom, code_lines, typical_lines());
-BENCHMARK_CAPTURE(ours, line_of_10kb, long_line());
-BENCHMARK_CAPTURE(cjson, line_of_10kb, long_line());
-BENCHMARK_CAPTURE(rapidjson_dom, line_of_10kb, long_line());
+// Exactly `count` lines, for instruction counts under callgrind, where the number of
+// iterations Google Benchmark chose is not known.
+template <typename Parser>
+void count_lines(const std::vector<Line>* lines, long count) {
+  Parser parser;
+  Sink sink;
+  for (long k = 0; k < count; ++k) parser.line((*lines)[static_cast<size_t>(k) % lines->size()], sink);
+  benchmark::DoNotOptimize(sink);
+}
+
+struct Case {
+  const char* name;
+  void (*timed)(benchmark::State&, const std::vector<Line>*);
+  void (*counted)(const std::vector<Line>*, long);
+  const std::vector<Line>* lines;
+};
+
+const std::vector<Case>& cases() {
+  static const std::vector<Case> all = {
+      {"ours/code_lines", per_line<Ours>, count_lines<Ours>, &typical_lines()},
+      {"cjson/code_lines", per_line<CJson>, count_lines<CJson>, &typical_lines()},
+      {"rapidjson_dom/code_lines", per_line<RapidJsonDom>, count_lines<RapidJsonDom>, &typical_lines()},
+      {"ours/line_of_10kb", per_line<Ours>, count_lines<Ours>, &long_line()},
+      {"cjson/line_of_10kb", per_line<CJson>, count_lines<CJson>, &long_line()},
+      {"rapidjson_dom/line_of_10kb", per_line<RapidJsonDom>, count_lines<RapidJsonDom>, &long_line()},
+  };
+  return all;
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// `json_bench --lines=N NAME` runs N lines of the benchmark NAME without timing them;
+// any other arguments go to Google Benchmark.
+int main(int argc, char** argv) {
+  std::string_view lines_flag = "--lines=";
+  if (argc == 3 && std::string_view(argv[1]).starts_with(lines_flag)) {
+    long count = std::strtol(argv[1] + lines_flag.size(), nullptr, 10);
+    for (const Case& c : cases()) {
+      if (c.name == std::string_view(argv[2])) {
+        c.counted(c.lines, count);
+        return 0;
+      }
+    }
+    return 2;
+  }
+  for (const Case& c : cases()) benchmark::RegisterBenchmark(c.name, c.timed, c.lines);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
