@@ -1,6 +1,7 @@
 #include "app/main_window_handlers.h"
 
 #include "app/run_mode.h"
+#include "app/stop_run_on_close.h"
 
 MainWindowHandlers::MainWindowHandlers(const MainWindowServices& services)
     : step_editor_(services.form, services.script, services.cursor, services.gui),
@@ -14,4 +15,5 @@ MainWindowHandlers::MainWindowHandlers(const MainWindowServices& services)
   step_editor_.install(services.events);
   list_editor_.install(services.events);
   run_control_.install(services.events);
+  install_stop_run_on_close(services.events, run_control_, services.process.run_active);
 }

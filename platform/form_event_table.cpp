@@ -26,6 +26,7 @@ void FormEventTable::on_right_button(std::string_view control, Handler handler) 
 void FormEventTable::on_menu_item(std::string_view menu, std::string_view item, Handler handler) {
   set({Event::MenuItem, std::string(menu), std::string(item)}, std::move(handler));
 }
+void FormEventTable::on_close(Handler handler) { set(key(Event::Close, {}), std::move(handler)); }
 void FormEventTable::on_key_down(std::string_view control, KeyHandler handler) {
   key_handlers_[std::string(control)] = std::move(handler);
 }
@@ -37,6 +38,7 @@ void FormEventTable::raise_right_button(std::string_view control) const { raise(
 void FormEventTable::raise_menu_item(std::string_view menu, std::string_view item) const {
   raise({Event::MenuItem, std::string(menu), std::string(item)});
 }
+void FormEventTable::raise_close() const { raise(key(Event::Close, {})); }
 void FormEventTable::raise_key_down(std::string_view control, KeyEvent event) const {
   auto it = key_handlers_.find(control);
   if (it == key_handlers_.end()) return;

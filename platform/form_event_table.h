@@ -15,6 +15,7 @@ class FormEventTable : public FormEvents {
   void on_double_click(std::string_view control, Handler handler) override;
   void on_right_button(std::string_view control, Handler handler) override;
   void on_menu_item(std::string_view menu, std::string_view item, Handler handler) override;
+  void on_close(Handler handler) override;
 
   void raise_click(std::string_view control) const;
   void raise_key_down(std::string_view control, KeyEvent event) const;
@@ -22,10 +23,12 @@ class FormEventTable : public FormEvents {
   void raise_double_click(std::string_view control) const;
   void raise_right_button(std::string_view control) const;
   void raise_menu_item(std::string_view menu, std::string_view item) const;
+  void raise_close() const;
 
  private:
-  enum class Event { Click, Timer, DoubleClick, RightButton, MenuItem };
-  // The event and the control's name, or the menu's and the item's names.
+  enum class Event { Click, Timer, DoubleClick, RightButton, MenuItem, Close };
+  // The event and the control's name, or the menu's and the item's names; no name
+  // for the window's own events.
   using Key = std::tuple<Event, std::string, std::string>;
 
   void set(Key key, Handler handler);

@@ -24,4 +24,7 @@ class FormEvents {
   virtual void on_right_button(std::string_view control, Handler handler) = 0;
   // Items of a pop-up menu of the form, by the item's text.
   virtual void on_menu_item(std::string_view menu, std::string_view item, Handler handler) = 0;
+  // The window itself is being closed (close box, Alt+F4); it goes once the handler
+  // has run.
+  virtual void on_close(Handler handler) = 0;
 };

@@ -184,6 +184,7 @@ LRESULT CALLBACK Win32Form::window_proc(HWND window, UINT message, WPARAM wparam
       return result;
     }
     case WM_TIMER: form->on_timer_message(wparam); break;
+    case WM_CLOSE: form->raise_close(); break;
     case WM_NCDESTROY:
       RemoveWindowSubclass(window, window_proc, subclass_id);
       break;

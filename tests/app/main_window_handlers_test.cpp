@@ -59,6 +59,41 @@ TEST_F(MainWindowHandlersTest, TheStartButtonAndTheClockRunTheScript) {
   EXPECT_FALSE(process.run_active);
 }
 
+TEST_F(MainWindowHandlersTest, ClosingTheWindowDuringACountRunStopsItAndReleasesWhatItHeld) {
+  script.append_code_line(R"(["键盘按键","按住","F8",""])");
+  script.append_code_line(R"(["等待时间","60000","毫秒",""])");
+  script.append_code_line(R"(["键盘按键","按住","F9",""])");
+  form.set_text(MainControls::CountBox, "3");
+  // The close comes as a message handled inside the run's wait.
+  waiter.during_wait = [this](int32_t) { events.close(); };
+  events.click(MainControls::StartButton);
+
+  EXPECT_FALSE(process.run_active);
+  EXPECT_EQ(waiter.waits(), (std::vector<WaitRecord>{{"paced", 60000, false}}));
+  std::vector<int32_t> keys;
+  for (const InputRecord& r : input.events())
+    if (r.kind == "key") keys.push_back(r.a);
+  EXPECT_EQ(keys, (std::vector<int32_t>{0x77, 0x77})) << "F8 pressed, then released by the stop; F9 never";
+}
+
+TEST_F(MainWindowHandlersTest, ClosingTheWindowDuringAnIntervalRunStopsIt) {
+  form.set_checked(MainControls::CountRadio, false);
+  form.set_checked(MainControls::IntervalRadio, true);
+  events.click(MainControls::StartButton);
+  ASSERT_TRUE(process.run_active);
+  events.close();
+  EXPECT_FALSE(process.run_active);
+  EXPECT_EQ(form.timer_period(MainControls::Clock), 0);
+}
+
+TEST_F(MainWindowHandlersTest, ClosingTheWindowWithNoRunStartsNone) {
+  script.append_code_line(R"(["键盘按键","按住","F8",""])");
+  events.close();
+  EXPECT_FALSE(process.run_active);
+  EXPECT_TRUE(input.events().empty());
+  EXPECT_EQ(form.text(MainControls::StartButton), "开始执行");
+}
+
 TEST_F(MainWindowHandlersTest, AddButtonsAndTheCaptureReachTheScript) {
   events.click("按钮_加入延迟");
   handlers.step_editor().capture_cursor_position();

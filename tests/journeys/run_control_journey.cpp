@@ -1,5 +1,6 @@
 // Running a script composed in the program: the start button in both modes, and a
-// stop from the button that ends a long wait at once and leaves no key held.
+// stop from the button or by closing the window that ends a long wait at once and
+// leaves no key held.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -105,6 +106,20 @@ TEST_F(RunControlJourney, AClickOnTheButtonDuringALongWaitStopsTheRunAtOnce) {
   EXPECT_FALSE(held(VK_F9)) << "the row after the wait did not run";
   EXPECT_TRUE(answers());
   EXPECT_TRUE(app.close());
+}
+
+TEST_F(RunControlJourney, ClosingTheWindowDuringALongWaitEndsTheProgramAtOnceWithNothingHeld) {
+  add_wait("300", 1);
+  add_hold(VK_F8, "F8", 2);
+  add_wait("600000", 3);
+  add_hold(VK_F9, "F9", 4);
+  click(MainControls::StartButton);
+  ASSERT_TRUE(app.wait_until([&] { return held(VK_F8); })) << "the first row ran";
+
+  EXPECT_TRUE(app.close(20s)) << "not the ten minutes of the wait";
+  EXPECT_EQ(app.exit_code(), 0u);
+  EXPECT_FALSE(held(VK_F8)) << "the stop released the held key";
+  EXPECT_FALSE(held(VK_F9)) << "the row after the wait did not run";
 }
 
 TEST_F(RunControlJourney, IntervalModeRunsOnTheClockUntilStopped) {

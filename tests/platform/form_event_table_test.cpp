@@ -17,6 +17,7 @@ TEST(FormEventTable, EachEventReachesTheHandlerOfItsControlAndKindOnly) {
   table.on_right_button("a", [&] { log.push_back("right a"); });
   table.on_menu_item("m", "a", [&] { log.push_back("menu m/a"); });
   table.on_menu_item("n", "a", [&] { log.push_back("menu n/a"); });
+  table.on_close([&] { log.push_back("close"); });
 
   table.raise_click("b");
   table.raise_timer("a");
@@ -25,7 +26,9 @@ TEST(FormEventTable, EachEventReachesTheHandlerOfItsControlAndKindOnly) {
   table.raise_menu_item("n", "a");
   table.raise_click("a");
   table.raise_menu_item("m", "a");
-  EXPECT_EQ(log, (std::vector<std::string>{"click b", "timer a", "right a", "double a", "menu n/a", "click a", "menu m/a"}));
+  table.raise_close();
+  EXPECT_EQ(log, (std::vector<std::string>{"click b", "timer a", "right a", "double a", "menu n/a", "click a", "menu m/a",
+                                           "close"}));
 }
 
 TEST(FormEventTable, EventsNobodyRegisteredForDoNothing) {
@@ -38,6 +41,7 @@ TEST(FormEventTable, EventsNobodyRegisteredForDoNothing) {
   table.raise_right_button("a");
   table.raise_menu_item("a", "");
   table.raise_key_down("a", {65, 0});
+  table.raise_close();
   table.on_click("c", nullptr);
   table.raise_click("c");
   EXPECT_EQ(clicks, 0);

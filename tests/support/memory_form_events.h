@@ -21,6 +21,7 @@ class MemoryFormEvents : public FormEvents {
   void on_menu_item(std::string_view menu, std::string_view item, Handler handler) override {
     menu_items_[std::string(menu) + "/" + std::string(item)] = std::move(handler);
   }
+  void on_close(Handler handler) override { close_ = std::move(handler); }
 
   // Raising an event nobody registered for throws, so a test cannot pass by accident.
   void click(std::string_view control) { raise(clicks_, std::string(control)); }
@@ -31,10 +32,13 @@ class MemoryFormEvents : public FormEvents {
   void choose(std::string_view menu, std::string_view item) {
     raise(menu_items_, std::string(menu) + "/" + std::string(item));
   }
+  // The user closes the window.
+  void close() { close_(); }
 
  private:
   static void raise(const std::map<std::string, Handler>& handlers, const std::string& key) { handlers.at(key)(); }
 
   std::map<std::string, Handler> clicks_, timers_, double_clicks_, right_buttons_, menu_items_;
   std::map<std::string, KeyHandler> keys_;
+  Handler close_;
 };
