@@ -153,7 +153,9 @@ void Win32Form::on_notify(const NMHDR& header) {
   const ControlLayout* c = layout_of(static_cast<int>(header.idFrom));
   if (!c || c->kind != ControlKind::ReportList) return;
   if (header.code == NM_DBLCLK) raise_double_click(c->name);
-  else if (header.code == NM_RCLICK) raise_right_button(c->name);
+  // A press that moved a little before its release is reported as the start of a
+  // drag, in place of the click; for the user it is the same right click.
+  else if (header.code == NM_RCLICK || header.code == LVN_BEGINRDRAG) raise_right_button(c->name);
 }
 
 void Win32Form::on_timer_message(WPARAM id) {

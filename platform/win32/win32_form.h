@@ -9,7 +9,7 @@
 //
 // Events: on_click for BN_CLICKED of buttons, check boxes and radio buttons (after
 // the radio group has been updated); on_timer for WM_TIMER of a timer control;
-// on_double_click and on_right_button for NM_DBLCLK and NM_RCLICK
+// on_double_click and on_right_button for NM_DBLCLK and NM_RCLICK (or LVN_BEGINRDRAG)
 // of a report list, which come after the list has selected the row under the
 // cursor; on_key_down for WM_KEYDOWN and WM_SYSKEYDOWN of edit boxes, after which the
 // key goes on to the box (so Alt+F4 still closes the window); on_menu_item for the

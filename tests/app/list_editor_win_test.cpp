@@ -95,6 +95,34 @@ TEST_F(ListEditingWindow, RightClickSelectsTheRowAndShowsTheMenuJustBesideTheCur
   EXPECT_EQ(list_selected_row(list()), 1);
 }
 
+// A small drag with the right button held makes the list report the start of a drag
+// instead of a right click; the user still meant the menu.
+TEST_F(ListEditingWindow, ARightButtonDragOnARowShowsTheMenuForThatRow) {
+  POINT from = list_row_point(list(), 2);
+  POINT to{from.x + 12, from.y + 1};
+  std::optional<POINT> shown;
+  std::atomic<bool> acted{false};
+  {
+    MenuRobot robot([&](HWND menu) {
+      RECT r;
+      GetWindowRect(menu, &r);
+      shown = POINT{r.left, r.top};
+      release_button(MouseButton::Right);
+      click_menu_item(menu, MoveUp, menu_items, MouseButton::Left);
+      acted = true;
+    });
+    begin_drag(from, to, MouseButton::Right);
+    pump_until([&] { return acted.load(); }, 5s);
+  }
+  if (!acted) release_button(MouseButton::Right);
+  pump_for(200ms);
+  ASSERT_TRUE(shown.has_value()) << "no menu";
+  EXPECT_EQ(shown->x, to.x + 3);
+  EXPECT_EQ(shown->y, to.y + 3);
+  EXPECT_EQ(rows(), (std::vector<std::string>{"1:A:dA", "2:C:dB", "3:B:dC"}));
+  EXPECT_EQ(list_selected_row(list()), 2);
+}
+
 struct MenuCase {
   std::string behaviour;
   int row;

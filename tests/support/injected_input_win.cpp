@@ -66,6 +66,17 @@ void double_click_at(POINT screen) {
         mouse_input(MOUSEEVENTF_LEFTUP)});
 }
 
+void begin_drag(POINT from, POINT to, MouseButton button) {
+  SetCursorPos(from.x, from.y);
+  send({mouse_input(button == MouseButton::Left ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_RIGHTDOWN)});
+  SetCursorPos(to.x, to.y);
+  send({mouse_input(MOUSEEVENTF_MOVE)});  // a move of nothing, so the window hears of the new place
+}
+
+void release_button(MouseButton button) {
+  send({mouse_input(button == MouseButton::Left ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_RIGHTUP)});
+}
+
 void press_keys(const std::vector<WORD>& keys) {
   std::vector<INPUT> inputs;
   for (WORD key : keys) inputs.push_back(key_input(key, false));

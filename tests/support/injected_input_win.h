@@ -17,6 +17,10 @@ void click_at(POINT screen, MouseButton button = MouseButton::Left);
 // would: the menu picks the item it has highlighted.
 void click_menu_item(HWND menu_window, int item, int item_count, MouseButton button);
 void double_click_at(POINT screen);
+// Presses the button at `from` and moves to `to` with it held, as a drag begins;
+// release_button ends the drag.
+void begin_drag(POINT from, POINT to, MouseButton button);
+void release_button(MouseButton button);
 // Presses the keys in order and releases them in reverse: {VK_CONTROL, 'C'}.
 void press_keys(const std::vector<WORD>& keys);
 // Types text (code page 936) as Unicode characters.
