@@ -51,6 +51,9 @@ class ListEditingWindow : public ::testing::Test {
 
   // Right-clicks the row and picks the item; the menu's top-left corner, if it came.
   std::optional<POINT> pick(int row, Item item, MouseButton button = MouseButton::Left) {
+    return pick_at(list_row_point(list(), row), item, button);
+  }
+  std::optional<POINT> pick_at(POINT at, Item item, MouseButton button = MouseButton::Left) {
     std::optional<POINT> shown;
     std::atomic<bool> acted{false};
     {
@@ -61,7 +64,7 @@ class ListEditingWindow : public ::testing::Test {
         click_menu_item(menu, item, menu_items, button);
         acted = true;
       });
-      click_at(list_row_point(list(), row), MouseButton::Right);
+      click_at(at, MouseButton::Right);
       pump_until([&] { return acted.load(); }, 5s);
     }
     pump_for(50ms);
@@ -148,6 +151,26 @@ TEST_F(ListEditingWindow, MenuItemsPickedWithEitherButtonEditTheScript) {
     EXPECT_TRUE(pick(c.row, c.item, c.button).has_value()) << c.behaviour;
     EXPECT_EQ(rows(), c.rows) << c.behaviour;
   }
+}
+
+// Below the last row the list drops its selection, so the commands find no row.
+TEST_F(ListEditingWindow, OnAnEmptyAreaTheMenuShowsAndItsCommandsChangeNothing) {
+  RECT r;
+  GetWindowRect(list(), &r);
+  const POINT empty{r.left + 60, r.bottom - 20};
+  const std::vector<std::string> unchanged{"1:A:dA", "2:B:dB", "3:C:dC"};
+  for (Item item : {DeleteCode, MoveUp, MoveDown, EditCode}) {
+    click_at(list_row_point(list(), 1));
+    ASSERT_TRUE(pump_until([&] { return main.script.selection() == 1; }, 2s));
+    EXPECT_TRUE(pick_at(empty, item).has_value()) << item;
+    EXPECT_EQ(main.script.selection(), -1) << item;
+    EXPECT_EQ(rows(), unchanged) << item;
+  }
+  ASSERT_NE(dialog(), nullptr);
+  EXPECT_EQ(dialog_text(), "");
+  set_window_text(dialog_control("编辑框1"), "X");
+  click_modify();
+  EXPECT_EQ(rows(), unchanged);
 }
 
 TEST_F(ListEditingWindow, EditCodeOpensTheDialogAndModifyStoresTheTrimmedText) {

@@ -6,7 +6,9 @@
 
 #include <chrono>
 #include <functional>
+#include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/win32/window_text.h"
@@ -40,6 +42,12 @@ class StepEditorWindow : public ::testing::Test {
   HWND control(std::string_view name) const { return main.control(name); }
   HWND list() const { return control(MainControls::ScriptList); }
   std::string text_of(std::string_view name) const { return window_text(control(name)); }
+  // An edit box's selection: its first and one-past-last character.
+  std::pair<DWORD, DWORD> selection_of(std::string_view name) const {
+    DWORD begin = 0, end = 0;
+    SendMessageW(control(name), EM_GETSEL, reinterpret_cast<WPARAM>(&begin), reinterpret_cast<LPARAM>(&end));
+    return {begin, end};
+  }
 
   std::vector<Row> rows() const {
     std::vector<Row> out;
@@ -104,6 +112,7 @@ TEST_F(StepEditorWindow, AKeyPressedInTheKeyBoxIsAddedAndTheActionReturnsToTap) 
   EXPECT_EQ(rows(), (std::vector<Row>{{"1", R"(按键 - [ 按住 ] "A")", R"(["键盘按键","按住","A",""])"}}));
   EXPECT_EQ(SendMessageW(control("组合框1"), CB_GETCURSEL, 0, 0), 0);
   EXPECT_EQ(GetFocus(), control("编辑框1"));
+  EXPECT_EQ(selection_of("编辑框1"), (std::pair<DWORD, DWORD>{0, 1}));
 }
 
 TEST_F(StepEditorWindow, ATypedWaitKeepsItsTextAndAZeroWaitAddsNothingButTakesTheFocus) {
@@ -123,10 +132,7 @@ TEST_F(StepEditorWindow, ATypedWaitKeepsItsTextAndAZeroWaitAddsNothingButTakesTh
   click("按钮_加入延迟", [&] { return GetFocus() == control("编辑框2"); });
   EXPECT_EQ(list_row_count(list()), 1);
   EXPECT_EQ(GetFocus(), control("编辑框2"));
-  DWORD begin = 0, end = 0;
-  SendMessageW(control("编辑框2"), EM_GETSEL, reinterpret_cast<WPARAM>(&begin), reinterpret_cast<LPARAM>(&end));
-  EXPECT_EQ(begin, 0u);
-  EXPECT_EQ(end, 1u);
+  EXPECT_EQ(selection_of("编辑框2"), (std::pair<DWORD, DWORD>{0, 1}));
 }
 
 TEST_F(StepEditorWindow, ACombinationPressedInItsBoxIsAdded) {
@@ -134,6 +140,8 @@ TEST_F(StepEditorWindow, ACombinationPressedInItsBoxIsAdded) {
   EXPECT_EQ(text_of("编辑框3"), "Ctrl + C");
   click_until_rows("按钮_加入组合", 1);
   EXPECT_EQ(rows(), (std::vector<Row>{{"1", R"(按键 - [ 组合 ] "Ctrl + C")", R"(["组合按键","Ctrl + C",""])"}}));
+  EXPECT_EQ(GetFocus(), control("编辑框3"));
+  EXPECT_EQ(selection_of("编辑框3"), (std::pair<DWORD, DWORD>{0, 8}));
 }
 
 TEST_F(StepEditorWindow, TypedTextIsAddedTwiceByTwoClicks) {
@@ -200,8 +208,8 @@ TEST_F(StepEditorWindow, CapturesFromOtherThreadsFillTheBoxesAndAddWholePairs) {
   EXPECT_EQ(text_of("编辑框_位置Y"), "455");
   std::vector<Row> all = rows();
   for (size_t i = 0; i < all.size(); i += 2) {
-    EXPECT_EQ(all[i].code, move_row.code);
-    EXPECT_EQ(all[i + 1].code, click_row.code);
+    EXPECT_EQ(all[i], (Row{std::to_string(i + 1), move_row.display, move_row.code}));
+    EXPECT_EQ(all[i + 1], (Row{std::to_string(i + 2), click_row.display, click_row.code}));
   }
 }
 
