@@ -6,6 +6,7 @@
 
 #include "platform/codepage.h"
 #include "platform/control_id.h"
+#include "platform/control_place.h"
 #include "platform/dpi_scale.h"
 #include "platform/win32/banner.h"
 #include "platform/win32/combo_box.h"
@@ -39,20 +40,12 @@ void register_class(HINSTANCE instance, WNDPROC proc) {
   (void)atom;
 }
 
-// Where a control goes in the window's client area, in design pixels.
-Place client_place(const FormLayout& layout, const ControlLayout& control) {
-  Place place = control.place;
-  if (const ControlLayout* group = control.parent.empty() ? nullptr : layout.find(control.parent)) {
-    place.x += group->place.x;
-    place.y += group->place.y;
-  }
-  return place;
-}
+bool is_combo(const ControlLayout& c) { return c.kind == ControlKind::ComboBox || c.kind == ControlKind::DropDownList; }
 
 }  // namespace
 
 FormWindow::FormWindow(const FormLayout& layout, HINSTANCE instance, HWND owner)
-    : layout_(layout), dpi_(screen_dpi()), fonts_(dpi_), menus_(layout.menus) {
+    : layout_(layout), dpi_(screen_dpi()), fonts_(std::make_unique<UiFonts>(dpi_)), menus_(layout.menus) {
   register_class(instance, window_proc);
   Place outer = scale_place(layout.place, dpi_);
   std::u16string caption = codepage::to_utf16(layout.caption);
@@ -84,29 +77,32 @@ void FormWindow::create_controls(HINSTANCE instance) {
   stack_by_layer();
 }
 
+// A combo box's window height includes its drop-down list.
+Place FormWindow::window_place(const ControlLayout& c) const {
+  Place place = control_client_place(layout_, c, dpi_);
+  if (is_combo(c)) place.height += scale_length(combo_list_height, dpi_);
+  return place;
+}
+
+void FormWindow::fit_to_dpi(const ControlLayout& c, HWND control) const {
+  Place place = window_place(c);
+  SetWindowPos(control, nullptr, place.x, place.y, place.width, place.height, SWP_NOZORDER | SWP_NOACTIVATE);
+  SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_->text()), FALSE);
+  if (is_combo(c)) fit_combo_box_height(control, control_client_place(layout_, c, dpi_).height);
+}
+
 HWND FormWindow::create_control(const ControlLayout& c, int index, HINSTANCE instance) {
   ControlClass cls = control_class(c);
   if (!cls.name) return nullptr;
-  Place place = scale_place(client_place(layout_, c), dpi_);
-  bool combo = c.kind == ControlKind::ComboBox || c.kind == ControlKind::DropDownList;
-  // A combo box's window height includes its drop-down list.
-  int height = combo ? place.height + scale_length(combo_list_height, dpi_) : place.height;
-  std::u16string text = combo ? std::u16string() : codepage::to_utf16(c.text);
+  std::u16string text = is_combo(c) ? std::u16string() : codepage::to_utf16(c.text);
   HWND control = CreateWindowExW(cls.ex_style, cls.name, reinterpret_cast<const wchar_t*>(text.c_str()), cls.style,
-                                 place.x, place.y, place.width, height, window_,
+                                 0, 0, 0, 0, window_,
                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(control_id(static_cast<size_t>(index)))),
                                  instance, nullptr);
   if (!control) return nullptr;
-  SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.text()), FALSE);
   switch (c.kind) {
-    case ControlKind::DropDownList:
-      fill_combo_box(control, c.text);
-      fit_combo_box_height(control, place.height);
-      break;
-    case ControlKind::ComboBox:
-      set_window_text(control, c.text);
-      fit_combo_box_height(control, place.height);
-      break;
+    case ControlKind::DropDownList: fill_combo_box(control, c.text); break;
+    case ControlKind::ComboBox: set_window_text(control, c.text); break;
     case ControlKind::CheckBox:
     case ControlKind::RadioButton:
       SendMessageW(control, BM_SETCHECK, (c.style & ControlStyle::Checked) ? BST_CHECKED : BST_UNCHECKED, 0);
@@ -119,7 +115,21 @@ HWND FormWindow::create_control(const ControlLayout& c, int index, HINSTANCE ins
       break;
     default: break;
   }
+  fit_to_dpi(c, control);
   return control;
+}
+
+// The window moves to where the system suggests, and the controls and fonts are
+// built anew at the new DPI, as at creation.
+void FormWindow::change_dpi(int dpi, const RECT& suggested) {
+  dpi_ = dpi;
+  auto old_fonts = std::move(fonts_);
+  fonts_ = std::make_unique<UiFonts>(dpi_);
+  for (size_t i = 0; i < controls_.size(); ++i)
+    if (controls_[i]) fit_to_dpi(layout_.controls[i], controls_[i]);
+  SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  InvalidateRect(window_, nullptr, TRUE);
 }
 
 // Pushing each control to the bottom in turn, top layer first, leaves the layers
@@ -149,7 +159,7 @@ void FormWindow::draw_picture(const DRAWITEMSTRUCT& item) {
   GetClientRect(window_, &client);
   IntersectRect(&visible, &in_window, &client);
   MapWindowPoints(window_, item.hwndItem, reinterpret_cast<POINT*>(&visible), 2);
-  draw_banner(item.hDC, visible, codepage::to_utf16(layout_.caption), fonts_.title());
+  draw_banner(item.hDC, visible, codepage::to_utf16(layout_.caption), fonts_->title());
 }
 
 LRESULT FormWindow::handle_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -177,6 +187,9 @@ LRESULT FormWindow::handle_message(HWND window, UINT message, WPARAM wparam, LPA
       SetBkColor(reinterpret_cast<HDC>(wparam), GetSysColor(COLOR_BTNFACE));
       return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
     }
+    case WM_DPICHANGED:
+      change_dpi(HIWORD(wparam), *reinterpret_cast<const RECT*>(lparam));
+      return 0;
     case WM_NCDESTROY:
       window_ = nullptr;
       for (HWND& control : controls_) control = nullptr;

@@ -1,9 +1,9 @@
 #pragma once
 // The one builder of windows from forms: a top-level window and every control of a
 // FormLayout, each at its place (scaled by the display's DPI / 96), with its text and
-// initial state. Controls of a group box are children of the window, at the group's
-// origin plus their place, so that their notifications reach the window. Control
-// ids: control_id(index). The window itself is what the form's own rules need (the
+// initial state; placed and scaled anew when the window's DPI changes. Controls of a
+// group box are children of the window, at the group's origin plus their place, so
+// that their notifications reach the window. Control ids: control_id(index). The window itself is what the form's own rules need (the
 // banner, the radio groups, the typing filters); events go to Win32Form.
 #include <windows.h>
 
@@ -43,13 +43,17 @@ class FormWindow {
   LRESULT handle_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   void create_controls(HINSTANCE instance);
   HWND create_control(const ControlLayout& control, int index, HINSTANCE instance);
+  Place window_place(const ControlLayout& control) const;
+  // Places the control and sets its font, at the window's DPI.
+  void fit_to_dpi(const ControlLayout& control, HWND window) const;
+  void change_dpi(int dpi, const RECT& suggested);
   void stack_by_layer();
   void check_radio(int index);
   void draw_picture(const DRAWITEMSTRUCT& item);
 
   const FormLayout& layout_;
   int dpi_;
-  UiFonts fonts_;
+  std::unique_ptr<UiFonts> fonts_;
   FormMenus menus_;
   HWND window_ = nullptr;
   std::vector<HWND> controls_;  // by index; null for windowless controls

@@ -52,11 +52,17 @@ void ScriptListView::add_columns() {
     LVCOLUMNW column{};
     column.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT | LVCF_SUBITEM;
     column.fmt = LVCFMT_LEFT;
-    column.cx = scale_length(columns[i].width, window_.dpi());
+    column.cx = column_width(i);
     column.pszText = reinterpret_cast<wchar_t*>(title.data());
     column.iSubItem = static_cast<int>(i);
     SendMessageW(list_, LVM_INSERTCOLUMNW, i, reinterpret_cast<LPARAM>(&column));
   }
+}
+
+int ScriptListView::column_width(size_t column) const { return scale_length(columns[column].width, window_.dpi()); }
+
+void ScriptListView::fit_columns_to_dpi() {
+  for (size_t i = 0; i < columns.size(); ++i) SendMessageW(list_, LVM_SETCOLUMNWIDTH, i, column_width(i));
 }
 
 void ScriptListView::rows_changed() {
@@ -114,7 +120,16 @@ void ScriptListView::on_notify(const NMHDR& header) {
 
 LRESULT CALLBACK ScriptListView::window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
                                              DWORD_PTR self) {
-  if (message == WM_NOTIFY) reinterpret_cast<ScriptListView*>(self)->on_notify(*reinterpret_cast<const NMHDR*>(lparam));
-  else if (message == WM_NCDESTROY) RemoveWindowSubclass(window, window_proc, subclass_id);
+  auto* view = reinterpret_cast<ScriptListView*>(self);
+  if (message == WM_NOTIFY) {
+    view->on_notify(*reinterpret_cast<const NMHDR*>(lparam));
+  } else if (message == WM_DPICHANGED) {
+    // The window first takes its new DPI.
+    LRESULT result = DefSubclassProc(window, message, wparam, lparam);
+    view->fit_columns_to_dpi();
+    return result;
+  } else if (message == WM_NCDESTROY) {
+    RemoveWindowSubclass(window, window_proc, subclass_id);
+  }
   return DefSubclassProc(window, message, wparam, lparam);
 }

@@ -4,7 +4,8 @@
 // Four left-aligned columns: untitled (8 px, empty), "编号" and "代码内容" (0 px, the
 // row number and display text, hidden until the user widens them) and "执行代码"
 // (350 px, the code line). The user's selection goes to ScriptList::select; the
-// model's selection, which moves when rows are inserted above it, is shown.
+// model's selection, which moves when rows are inserted above it, is shown. The
+// column widths follow the window's DPI.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -32,6 +33,8 @@ class ScriptListView : public ScriptListListener {
   static LRESULT CALLBACK window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR id,
                                       DWORD_PTR self);
   void add_columns();
+  int column_width(size_t column) const;
+  void fit_columns_to_dpi();
   void on_notify(const NMHDR& header);
   void fill_item(LVITEMW& item);
   int shown_selection() const;

@@ -35,15 +35,15 @@ const std::map<ControlKind, std::string> window_class_of_kind{
 };
 
 // The form's place in the window's client area: inside a group, the group's origin
-// plus the control's place.
+// plus the control's place; scaled.
 Place expected_place(const ControlLayout& c, int dpi) {
-  Place p = scale_place(c.place, dpi);
+  Place p = c.place;
   if (!c.parent.empty()) {
-    Place group = scale_place(main_form().find(c.parent)->place, dpi);
+    Place group = main_form().find(c.parent)->place;
     p.x += group.x;
     p.y += group.y;
   }
-  return p;
+  return scale_place(p, dpi);
 }
 
 bool has_style(HWND window, LONG style) { return (GetWindowLongW(window, GWL_STYLE) & style) == style; }
@@ -111,6 +111,26 @@ TEST_F(MainWindow, EveryControlHasItsClassPlaceTextAndInitialState) {
     }
   }
   EXPECT_EQ(windows, static_cast<int>(form.controls.size()) - 1);  // all but the timer
+}
+
+// What the system sends when the window moves to a monitor of another scale.
+TEST_F(MainWindow, ADpiChangeMovesTheWindowAndScalesItsControlsFontsAndColumns) {
+  constexpr int dpi = 144;
+  const Place outer = scale_place(main_form().place, dpi);
+  RECT suggested{outer.x, outer.y, outer.x + outer.width, outer.y + outer.height};
+  SendMessageW(main.handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+  EXPECT_EQ(main.window.dpi(), dpi);
+  EXPECT_EQ(rect_in_parent(main.handle()), outer);
+  for (const ControlLayout& c : main_form().controls) {
+    HWND w = main.control(c.name);
+    if (!w) continue;
+    SCOPED_TRACE(std::string(c.name));
+    EXPECT_EQ(rect_in_parent(w), expected_place(c, dpi));
+    LOGFONTW font{};
+    ASSERT_TRUE(GetObjectW(reinterpret_cast<HFONT>(SendMessageW(w, WM_GETFONT, 0, 0)), sizeof(font), &font));
+    EXPECT_EQ(font.lfHeight, -MulDiv(9, dpi, 72));
+  }
+  EXPECT_EQ(SendMessageW(main.control(MainControls::ScriptList), LVM_GETCOLUMNWIDTH, 3, 0), 525);
 }
 
 TEST_F(MainWindow, TheTimerStartsStopped) { EXPECT_EQ(main.form.timer_period(MainControls::Clock), 0); }
