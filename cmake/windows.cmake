@@ -6,7 +6,7 @@ add_link_options(-static -static-libgcc -static-libstdc++)
 add_compile_options(-Wno-restrict)
 
 add_library(winlayer STATIC ${win_sources})
-target_link_libraries(winlayer PUBLIC core comctl32 gdi32 user32 kernel32 comdlg32 shlwapi ole32 oleaut32 uuid winmm)
+target_link_libraries(winlayer PUBLIC core comctl32 gdi32 user32 kernel32 comdlg32 shlwapi ole32 oleaut32 uuid winmm imm32)
 
 add_executable(keyreplay WIN32 app/main_win.cpp app/app.rc)
 target_link_libraries(keyreplay PRIVATE winlayer)
