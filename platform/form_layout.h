@@ -28,6 +28,9 @@ inline constexpr unsigned DigitsOnly = 1u << 3;    // typing limited to digits a
 inline constexpr unsigned Checked = 1u << 4;
 inline constexpr unsigned Disabled = 1u << 5;
 inline constexpr unsigned Multiline = 1u << 6;  // Enter makes a new line, no scroll bars
+// The box shows the keys pressed in it: no input method, which would take the keys
+// for its composition and hand on only VK_PROCESSKEY.
+inline constexpr unsigned KeyCapture = 1u << 7;
 }  // namespace ControlStyle
 
 struct Place {

@@ -1,6 +1,7 @@
 #include "platform/win32/form_window.h"
 
 #include <commctrl.h>
+#include <imm.h>
 
 #include <string>
 
@@ -107,7 +108,10 @@ HWND FormWindow::create_control(const ControlLayout& c, int index, HINSTANCE ins
     case ControlKind::RadioButton:
       SendMessageW(control, BM_SETCHECK, (c.style & ControlStyle::Checked) ? BST_CHECKED : BST_UNCHECKED, 0);
       break;
-    case ControlKind::EditBox: apply_entry_filter(control, c.style); break;
+    case ControlKind::EditBox:
+      apply_entry_filter(control, c.style);
+      if (c.style & ControlStyle::KeyCapture) ImmAssociateContext(control, nullptr);
+      break;
     case ControlKind::GroupBox: fill_group_box_inside(control); break;
     case ControlKind::ReportList:
       SendMessageW(control, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER,

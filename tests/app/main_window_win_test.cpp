@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <commctrl.h>
+#include <imm.h>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -47,6 +48,12 @@ Place expected_place(const ControlLayout& c, int dpi) {
 }
 
 bool has_style(HWND window, LONG style) { return (GetWindowLongW(window, GWL_STYLE) & style) == style; }
+
+bool has_input_method(HWND window) {
+  HIMC context = ImmGetContext(window);
+  if (context) ImmReleaseContext(window, context);
+  return context != nullptr;
+}
 
 class MainWindow : public ::testing::Test {
  protected:
@@ -106,6 +113,7 @@ TEST_F(MainWindow, EveryControlHasItsClassPlaceTextAndInitialState) {
         EXPECT_EQ(has_style(w, ES_READONLY), (c.style & ControlStyle::ReadOnly) != 0);
         EXPECT_EQ(has_style(w, ES_CENTER), (c.style & ControlStyle::Centered) != 0);
         EXPECT_EQ(has_style(w, ES_MULTILINE), (c.style & ControlStyle::Multiline) != 0);
+        EXPECT_EQ(has_input_method(w), !(c.style & ControlStyle::KeyCapture));
         break;
       default: EXPECT_EQ(window_text(w), c.text);
     }
@@ -131,6 +139,14 @@ TEST_F(MainWindow, ADpiChangeMovesTheWindowAndScalesItsControlsFontsAndColumns) 
     EXPECT_EQ(font.lfHeight, -MulDiv(9, dpi, 72));
   }
   EXPECT_EQ(SendMessageW(main.control(MainControls::ScriptList), LVM_GETCOLUMNWIDTH, 3, 0), 525);
+}
+
+// An input method would turn the keys pressed there into VK_PROCESSKEY; the text box
+// keeps one, for typing Chinese.
+TEST_F(MainWindow, TheTwoKeyBoxesHaveNoInputMethod) {
+  EXPECT_FALSE(has_input_method(main.control("编辑框1")));
+  EXPECT_FALSE(has_input_method(main.control("编辑框3")));
+  EXPECT_TRUE(has_input_method(main.control("编辑框输入文本")));
 }
 
 TEST_F(MainWindow, TheTimerStartsStopped) { EXPECT_EQ(main.form.timer_period(MainControls::Clock), 0); }
