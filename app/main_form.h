@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/run_control_controls.h"
 #include "platform/form_layout.h"
 #include "script/list_editor_controls.h"
 
@@ -7,12 +8,12 @@ const FormLayout& main_form();
 
 namespace MainControls {
 inline constexpr std::string_view ScriptList = ListEditorControls::List;
-inline constexpr std::string_view StartButton = "按钮开始执行";
-inline constexpr std::string_view Clock = "时钟";
-inline constexpr std::string_view CountRadio = "单选框执行次数";
-inline constexpr std::string_view IntervalRadio = "单选框间隔";
-inline constexpr std::string_view CountBox = "编辑框3次数";
-inline constexpr std::string_view IntervalBox = "编辑框间隔毫秒";
+inline constexpr std::string_view StartButton = RunControlControls::StartButton;
+inline constexpr std::string_view Clock = RunControlControls::Clock;
+inline constexpr std::string_view CountRadio = RunControlControls::CountRadio;
+inline constexpr std::string_view IntervalRadio = RunControlControls::IntervalRadio;
+inline constexpr std::string_view CountBox = RunControlControls::CountBox;
+inline constexpr std::string_view IntervalBox = RunControlControls::IntervalBox;
 inline constexpr std::string_view ListMenu = ListEditorControls::Menu;
 }  // namespace MainControls
 

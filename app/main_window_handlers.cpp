@@ -15,5 +15,5 @@ MainWindowHandlers::MainWindowHandlers(const MainWindowServices& services)
   step_editor_.install(services.events);
   list_editor_.install(services.events);
   run_control_.install(services.events);
-  install_stop_run_on_close(services.events, run_control_, services.process.run_active);
+  install_stop_run_on_close(services.events, run_control_);
 }

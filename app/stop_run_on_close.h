@@ -2,9 +2,7 @@
 // Closing the main window stops a run that is under way, so that the program ends
 // at once with nothing held, instead of replaying into other windows until a count
 // run's passes are done.
-#include <atomic>
-
 #include "engine/run_control.h"
 #include "platform/form_events.h"
 
-void install_stop_run_on_close(FormEvents& events, RunControl& run_control, const std::atomic<bool>& run_active);
+void install_stop_run_on_close(FormEvents& events, RunControl& run_control);

@@ -1,6 +1,6 @@
 #include "engine/run_control.h"
 
-#include "app/main_form.h"
+#include "engine/run_control_controls.h"
 #include "script/text_to_int.h"
 
 namespace {
@@ -13,15 +13,20 @@ RunControl::RunControl(Form& form, StepInterpreter& interpreter, std::atomic<boo
     : form_(form), interpreter_(interpreter), run_active_(run_active), stop_(stop), held_(held) {}
 
 void RunControl::install(FormEvents& events) {
-  events.on_click(MainControls::StartButton, [this] { toggle(); });
-  events.on_timer(MainControls::Clock, [this] { on_timer_tick(); });
+  events.on_click(RunControlControls::StartButton, [this] { toggle(); });
+  events.on_timer(RunControlControls::Clock, [this] { on_timer_tick(); });
 }
 
-void RunControl::toggle() {
+void RunControl::toggle() { switch_run(Switch::Toggle); }
+
+void RunControl::stop() { switch_run(Switch::StopOnly); }
+
+void RunControl::switch_run(Switch how) {
   bool starting;
   uint64_t run;  // the one started or stopped
   {
     std::lock_guard lock(mutex_);
+    if (how == Switch::StopOnly && !run_active_) return;
     starting = !run_active_;
     if (starting) {
       ++run_;
@@ -49,12 +54,12 @@ void RunControl::start_run(uint64_t run) {
   // The mode and its number are read once; changing them during the run changes nothing.
   Mode mode = Mode::None;
   int32_t number = 0;
-  if (form_.checked(MainControls::CountRadio)) {
+  if (form_.checked(RunControlControls::CountRadio)) {
     mode = Mode::Count;
-    number = text_to_int(form_.text(MainControls::CountBox));
-  } else if (form_.checked(MainControls::IntervalRadio)) {
+    number = text_to_int(form_.text(RunControlControls::CountBox));
+  } else if (form_.checked(RunControlControls::IntervalRadio)) {
     mode = Mode::Interval;
-    number = text_to_int(form_.text(MainControls::IntervalBox));
+    number = text_to_int(form_.text(RunControlControls::IntervalBox));
   }
   {
     std::lock_guard lock(mutex_);
@@ -123,8 +128,8 @@ void RunControl::show_state() {
       active = run_active_;
       period = active && mode_ == Mode::Interval ? interval_ms_ : 0;
     }
-    form_.set_timer_period(MainControls::Clock, period);
-    form_.set_text(MainControls::StartButton, active ? stop_caption : start_caption);
+    form_.set_timer_period(RunControlControls::Clock, period);
+    form_.set_text(RunControlControls::StartButton, active ? stop_caption : start_caption);
     std::lock_guard lock(mutex_);
     if (changes_ == seen) return;
   }

@@ -27,12 +27,18 @@ class RunControl {
   void install(FormEvents& events);
 
   void toggle();
+  // Stops a run under way and does nothing otherwise: for a caller that must not
+  // start a run when the one it saw has just ended by itself.
+  void stop();
   // One pass of an interval run; a tick that comes while a pass of the run is still
   // under way (inside its waits) is skipped.
   void on_timer_tick();
 
  private:
   enum class Mode { None, Count, Interval };
+  enum class Switch { Toggle, StopOnly };
+
+  void switch_run(Switch how);
 
   void start_run(uint64_t run);
   bool live(uint64_t run) const;

@@ -232,6 +232,21 @@ TEST_F(RunControlTest, AStopReleasesWhatTheRunHolds) {
   EXPECT_EQ(clock.now_ms(), 0);
 }
 
+TEST_F(RunControlTest, StopEndsARunUnderWayAndStartsNone) {
+  script({R"(["键盘按键","按住","A",""])", wait_row(60000), click_row});
+  count_mode("3");
+  run.stop();
+  EXPECT_FALSE(run_active);
+  EXPECT_TRUE(system.events().empty());
+  waiter.during_wait = [&](int32_t) { run.stop(); };
+  run.toggle();
+  EXPECT_EQ(system.events(), (R{key(65, 0x1E, 1), key(65, 0x1E, 3)}));
+  EXPECT_FALSE(run_active);
+  EXPECT_EQ(caption(), start_caption);
+  run.stop();
+  EXPECT_FALSE(run_active);
+}
+
 TEST_F(RunControlTest, AStopBetweenTicksReleasesAtOnce) {
   script({R"(["键盘按键","按住","A",""])"});
   interval_mode("1000");
