@@ -22,13 +22,11 @@ void on_main_window_created(const MainWindowServices&) {}
 }  // namespace
 
 // Start-up order: the hotkey registry's table (once hotkeys exist), the exit
-// handler, the screen size, then the main window and its "created" step. Everything
+// handler, the screen's size (all monitors'), then the main window and its "created" step. Everything
 // lives in this frame; the exit handler, made before the window, ends after it.
 int run_program(HINSTANCE instance, int show_command) {
   ExitHandler exit_handler;
   ProcessState process;
-  process.primary_screen_width = GetSystemMetrics(SM_CXSCREEN);
-  process.primary_screen_height = GetSystemMetrics(SM_CYSCREEN);
   process.virtual_desktop = read_virtual_desktop();
 
   ScriptList script;
