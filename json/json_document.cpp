@@ -49,7 +49,8 @@ JsonError JsonDocument::parse_root(std::string_view text, bool decode_u_escapes,
                                    int32_t* error_pos) {
   int32_t position = 0;
   JsonParseOptions options{decode_u_escapes, ignore_bare_scalar};
-  JsonError result = json::parse_text(*root_, json::widen_text(text), options, workspace_, &position);
+  std::u16string_view wide = json::widen_text(text, workspace_.wide_text());
+  JsonError result = json::parse_text(*root_, wide, options, workspace_, &position);
   if (error_pos != nullptr) *error_pos = position;
   return result;
 }

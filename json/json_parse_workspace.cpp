@@ -21,6 +21,7 @@ void JsonParseWorkspace::finish(JsonAllocator& allocator) {
     scratch_ = nullptr;
     scratch_units_ = 0;
   }
+  if (wide_text_.capacity() > kept_scratch_units) std::u16string().swap(wide_text_);
 }
 
 void JsonParseWorkspace::free_all(JsonAllocator& allocator) {

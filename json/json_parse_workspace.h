@@ -1,9 +1,10 @@
 #pragma once
-// What a parse run needs besides the tree: the stack of open containers, a scratch
-// text that every token is copied into, and the node blocks of emptied trees. A
-// document keeps one workspace across its runs so that ordinary lines allocate none of
-// these; a run that needed more gives the excess back.
+// What a parse run needs besides the tree: the text widened to UTF-16, the stack of
+// open containers, a scratch text that every token is copied into, and the node blocks
+// of emptied trees. A document keeps one workspace across its runs so that ordinary
+// lines allocate none of these; a run that needed more gives the excess back.
 #include <cstdint>
+#include <string>
 
 #include "json/json_allocator.h"
 #include "json/json_node_blocks.h"
@@ -24,10 +25,13 @@ class JsonParseWorkspace {
   JsonParseStack& stack() { return stack_; }
   JsonNodeBlocks& blocks() { return blocks_; }
   char16_t* scratch() { return scratch_; }
+  // From the C++ heap, as the codepage conversion fills it.
+  std::u16string& wide_text() { return wide_text_; }
 
  private:
   JsonParseStack stack_;
   JsonNodeBlocks blocks_;
   char16_t* scratch_ = nullptr;
   int32_t scratch_units_ = 0;
+  std::u16string wide_text_;
 };

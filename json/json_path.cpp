@@ -90,7 +90,8 @@ const JsonNode* find_node(const JsonNode* root, std::string_view path) {
     for (size_t k = 1; k + 1 < path.size(); ++k) index = index * 10 + (path[k] - '0');
     return child_at(root, index);
   }
-  return find_node(root, widen_text(path));
+  std::u16string wide;
+  return find_node(root, widen_text(path, wide));
 }
 
 }  // namespace json

@@ -25,16 +25,18 @@ std::string narrow(std::u16string_view text, size_t ascii) {
 
 }  // namespace
 
-std::u16string widen_text(std::string_view text) {
+std::u16string_view widen_text(std::string_view text, std::u16string& out) {
   text = text.substr(0, text.find('\0'));
   try {
     if (std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; })) {
-      return std::u16string(text.begin(), text.end());
+      out.assign(text.begin(), text.end());
+    } else {
+      codepage::to_utf16(text, out);  // no NUL byte left, so no NUL unit either
     }
-    return codepage::to_utf16(text);  // no NUL byte left, so no NUL unit either
   } catch (const std::bad_alloc&) {
-    return {};
+    out.clear();
   }
+  return out;
 }
 
 std::string narrow_text(std::u16string_view text) {

@@ -9,9 +9,10 @@
 
 namespace json {
 
-// Code page 936 bytes to UTF-16, cut at the first NUL. A failed conversion is the
-// empty text, which every caller takes as no text at all.
-std::u16string widen_text(std::string_view text);
+// Code page 936 bytes to UTF-16, cut at the first NUL, into `out` (its capacity
+// reused); the result views `out`. A failed conversion is the empty text, which every
+// caller takes as no text at all.
+std::u16string_view widen_text(std::string_view text, std::u16string& out);
 
 // UTF-16 to code page 936 bytes, up to the first NUL; unrepresentable characters
 // become the code page's default character. A missing text gives the empty text.

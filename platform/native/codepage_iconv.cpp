@@ -19,7 +19,7 @@ struct Tables {
   bool usable = false;
   std::array<uint16_t, 256> single;                   // a byte on its own
   std::array<std::array<uint16_t, 256>, 256> pair;    // lead byte, trail byte
-  std::array<uint16_t, 65536> bytes;                  // a byte, or lead << 8 | trail
+  std::array<uint16_t, 65536> bytes;                  // a byte, or lead << 8 | trail, or '?'
 };
 
 // How many bytes iconv makes into `out` from all of `in`; 0 when it cannot.
@@ -62,7 +62,10 @@ void fill_to_utf16(Tables& t, iconv_t cd) {
 }
 
 void fill_from_utf16(Tables& t, iconv_t cd) {
-  for (unsigned u = 0; u < 65536; ++u) t.bytes[u] = bytes_of(cd, static_cast<uint16_t>(u));
+  for (unsigned u = 0; u < 65536; ++u) {
+    uint16_t bytes = bytes_of(cd, static_cast<uint16_t>(u));
+    t.bytes[u] = bytes == none ? '?' : bytes;
+  }
 }
 
 std::unique_ptr<Tables> build_tables() {
@@ -89,41 +92,43 @@ const Tables& tables() {
 
 // A byte that starts no character of code page 936 (also a lead byte without its trail
 // byte) becomes '?', and the next byte is read on its own, as iconv and Win32 do.
-std::u16string to_utf16(std::string_view text) {
+void to_utf16(std::string_view text, std::u16string& out) {
   const Tables& t = tables();
-  if (!t.usable) return {};
-  std::u16string out(text.size(), u'\0');
-  size_t made = 0;
+  if (!t.usable) {
+    out.clear();
+    return;
+  }
+  out.resize(text.size());  // never more units than bytes
+  char16_t* made = out.data();
   for (size_t i = 0; i < text.size(); ++i) {
     auto b = static_cast<unsigned char>(text[i]);
-    uint16_t unit = t.single[b];
-    if (unit == none && i + 1 < text.size()) {
-      unit = t.pair[b][static_cast<unsigned char>(text[i + 1])];
-      if (unit != none) ++i;
+    char16_t unit = t.single[b];
+    if (unit == none) {
+      unit = u'?';
+      if (i + 1 < text.size()) {
+        uint16_t paired = t.pair[b][static_cast<unsigned char>(text[i + 1])];
+        if (paired != none) {
+          unit = paired;
+          ++i;
+        }
+      }
     }
-    out[made++] = unit == none ? u'?' : static_cast<char16_t>(unit);
+    *made++ = unit;
   }
-  out.resize(made);
-  return out;
+  out.resize(static_cast<size_t>(made - out.data()));
 }
 
 std::string from_utf16(std::u16string_view text) {
   const Tables& t = tables();
   if (!t.usable) return {};
   std::string out(text.size() * 2, '\0');
-  size_t made = 0;
+  char* made = out.data();
   for (char16_t unit : text) {
     uint16_t bytes = t.bytes[unit];
-    if (bytes == none) {
-      out[made++] = '?';
-    } else if (bytes < 0x100) {
-      out[made++] = static_cast<char>(bytes);
-    } else {
-      out[made++] = static_cast<char>(bytes >> 8);
-      out[made++] = static_cast<char>(bytes & 0xFF);
-    }
+    if (bytes > 0xFF) *made++ = static_cast<char>(bytes >> 8);
+    *made++ = static_cast<char>(bytes & 0xFF);
   }
-  out.resize(made);
+  out.resize(static_cast<size_t>(made - out.data()));
   return out;
 }
 

@@ -4,13 +4,14 @@
 
 namespace codepage {
 
-std::u16string to_utf16(std::string_view text) {
-  if (text.empty()) return {};
-  int n = MultiByteToWideChar(936, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-  if (n <= 0) return {};
-  std::u16string out(static_cast<size_t>(n), u'\0');
-  MultiByteToWideChar(936, 0, text.data(), static_cast<int>(text.size()), reinterpret_cast<wchar_t*>(out.data()), n);
-  return out;
+// Code page 936 never makes more UTF-16 units than it has bytes, so one call into a
+// buffer of that size converts without asking for the size first.
+void to_utf16(std::string_view text, std::u16string& out) {
+  out.resize(text.size());
+  int n = text.empty() ? 0
+                       : MultiByteToWideChar(936, 0, text.data(), static_cast<int>(text.size()),
+                                             reinterpret_cast<wchar_t*>(out.data()), static_cast<int>(out.size()));
+  out.resize(n > 0 ? static_cast<size_t>(n) : 0);
 }
 
 std::string from_utf16(std::u16string_view text) {

@@ -116,10 +116,12 @@ TEST(JsonNumberRead, TheLow32BitsOfARealTruncatedTowardZero) {
 }
 
 TEST(JsonText, ConvertsAtTheBoundaryAndCutsAtNul) {
-  EXPECT_EQ(json::widen_text("鼠标移动"), u"鼠标移动");
-  EXPECT_EQ(json::widen_text("ab"), u"ab");
-  EXPECT_EQ(json::widen_text(std::string_view("a\0b", 3)), u"a");
-  EXPECT_EQ(json::widen_text(std::string_view("鼠\0b", 4)), u"鼠");
+  std::u16string wide;
+  EXPECT_EQ(json::widen_text("鼠标移动", wide), u"鼠标移动");
+  EXPECT_EQ(json::widen_text("ab", wide), u"ab");
+  EXPECT_EQ(json::widen_text(std::string_view("a\0b", 3), wide), u"a");
+  EXPECT_EQ(json::widen_text(std::string_view("鼠\0b", 4), wide), u"鼠");
+  EXPECT_EQ(wide, u"鼠");  // the result is the buffer's whole content
   EXPECT_EQ(json::narrow_text(u"键盘 1"), "键盘 1");
   EXPECT_EQ(json::narrow_text(u"a\u0E01"), "a?");
   EXPECT_EQ(json::narrow_text(static_cast<const char16_t*>(nullptr)), "");

@@ -19,4 +19,12 @@ TEST(Codepage, UnrepresentableTextBecomesQuestionMarks) {
   EXPECT_EQ(cut[0], u'a');
 }
 
+TEST(Codepage, ConversionIntoABufferReplacesWhatItHeld) {
+  std::u16string out = u"a longer text held before";
+  codepage::to_utf16("键盘 a", out);
+  EXPECT_EQ(out, u"键盘 a");
+  codepage::to_utf16("", out);
+  EXPECT_EQ(out, u"");
+}
+
 }  // namespace
