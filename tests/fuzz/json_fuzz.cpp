@@ -70,7 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       int32_t pos = -1;
       doc.parse_into(line, decode, ignore_bare, &error, &pos);
       Reads now = read_all(doc);
-      auto n = static_cast<int32_t>(json::widen_text(line).size());
+      std::u16string wide;
+      auto n = static_cast<int32_t>(json::widen_text(line, wide).size());
       require(pos >= 0 && pos <= n + 1);
       if (error == JsonError::NothingToParse) require(now == previous);
       if (error == JsonError::OutOfMemory) require(now == Reads{} || now == previous);
