@@ -12,20 +12,21 @@ JsonError JsonParseRun::scan_in_array() {
   }
   JsonNode& array = *top.node;
   char16_t quote = 0;
-  TokenSpan token{i_, 0, false};
+  int32_t i = i_;  // a local stays in a register, where the member would be stored every step
+  TokenSpan token{i, 0, false};
   int32_t& start = token.start;
   int32_t& length = token.length;
-  while (i_ < n_) {
+  while (i < n_) {
     if (quote != 0) {
-      int32_t end = quoted_run_end(i_);
-      length += end - i_;
-      i_ = end;
-      if (i_ == n_) break;
+      int32_t end = quoted_run_end(i);
+      length += end - i;
+      i = end;
+      if (i == n_) break;
     }
-    char16_t ch = text_[i_];
+    char16_t ch = text_[i];
     if (quote == 0 && json::is_white(ch)) {
-      ++i_;
-      if (length == 0) start = i_;
+      ++i;
+      if (length == 0) start = i;
       continue;
     }
     if (json::is_quote(ch)) {
@@ -34,31 +35,34 @@ JsonError JsonParseRun::scan_in_array() {
       } else if (quote == ch) {
         quote = 0;
       }
-      ++i_;
+      ++i;
       ++length;
       continue;
     }
     if (ch == u'\\') {
-      int32_t step = escape_step(i_);
-      if (i_ + step > n_) return fail_at(start, JsonError::BadValue);  // never past the end
-      i_ += step;
+      int32_t step = escape_step(i);
+      if (i + step > n_) return fail_at(start, JsonError::BadValue);  // never past the end
+      i += step;
       length += step;
       token.escaped = true;
       continue;
     }
     if (quote == 0 && (ch == u'{' || ch == u'[')) {
       if (length != 0) return fail_at(start, JsonError::BadValue);
+      i_ = i;
       return open_container(ch == u'{' ? JsonKind::Object : JsonKind::Array);
     }
     if (quote == 0 && ch == u']') {
+      i_ = i;
       close_top();
       if (length == 0) return JsonError::Ok;
       break;
     }
     if (quote == 0 && ch == u',') break;
-    ++i_;
+    ++i;
     ++length;
   }
+  i_ = i;
   if (quote != 0) return fail_at(start, JsonError::OpenQuote);
   if (length == 0) return JsonError::Ok;  // an empty element, as in [1,,2], is skipped
   return store_token(array, token);
