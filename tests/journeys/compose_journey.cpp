@@ -68,7 +68,7 @@ class Compose : public ::testing::Test {
   // Clicks into a box and presses keys there, until the box shows `shown`.
   void press_into(std::string_view box, const std::vector<WORD>& keys, const std::string& shown) {
     click(box);
-    Sleep(100);  // the click gives the box the focus before the keys come
+    EXPECT_TRUE(app.wait_for_focus(box)) << box;  // the keys go where the focus is
     press_keys(keys);
     EXPECT_TRUE(app.wait_until([&] { return app.text(box) == shown; })) << box << ": " << app.text(box);
   }

@@ -41,7 +41,7 @@ class RunControlJourney : public ::testing::Test {
   // A "按住" step of a function key, through the key box and the action list.
   void add_hold(WORD key, const std::string& name, int rows) {
     click("编辑框1");
-    Sleep(100);
+    ASSERT_TRUE(app.wait_for_focus("编辑框1"));
     press_keys({key});
     ASSERT_TRUE(app.wait_until([&] { return app.text("编辑框1") == name; })) << app.text("编辑框1");
     if (app.text("组合框1") != "按住") {
@@ -59,7 +59,7 @@ class RunControlJourney : public ::testing::Test {
     click("按钮_删除延迟");
     ASSERT_TRUE(app.wait_until([&] { return app.text("编辑框2") == "0"; }));
     click("编辑框2");
-    Sleep(100);
+    ASSERT_TRUE(app.wait_for_focus("编辑框2"));
     press_keys({VK_END});
     type_text(digits);
     ASSERT_TRUE(app.wait_until([&] { return app.text("编辑框2") == "0" + digits; })) << app.text("编辑框2");

@@ -180,3 +180,15 @@ DWORD AppDriver::exit_code() const {
   GetExitCodeProcess(process_.hProcess, &code);
   return code;
 }
+
+HWND AppDriver::focus() const {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  if (!GetGUIThreadInfo(GetWindowThreadProcessId(main_, nullptr), &info)) return nullptr;
+  return info.hwndFocus;
+}
+
+bool AppDriver::wait_for_focus(std::string_view control) const {
+  const HWND wanted = this->control(control);
+  return wanted && wait_until([&] { return focus() == wanted; });
+}

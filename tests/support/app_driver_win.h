@@ -34,6 +34,11 @@ class AppDriver {
   bool checked(std::string_view control) const;
   bool enabled(std::string_view control) const;
   bool visible(std::string_view control) const;
+  // The program's window with the keyboard focus, for waiting until a click has
+  // moved the focus before keys are pressed there.
+  HWND focus() const;
+  // True once the control has the focus, within the limit.
+  bool wait_for_focus(std::string_view control) const;
 
   // Clicks a button, check box or radio button without waiting for its handler
   // (which may run for long, as a run does).

@@ -31,6 +31,22 @@ INPUT mouse_input(DWORD flags) {
   return in;
 }
 
+// A button event that carries its own position: under load, Wine can put the cursor
+// back where a late pointer event from X says it was between a SetCursorPos and the
+// click, and a plain button event would then land there.
+INPUT mouse_input_at(POINT screen, DWORD flags) {
+  const int left = GetSystemMetrics(SM_XVIRTUALSCREEN), top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+  const int width = GetSystemMetrics(SM_CXVIRTUALSCREEN), height = GetSystemMetrics(SM_CYVIRTUALSCREEN);
+  // Rounded up: the system maps a value back to a pixel rounding down.
+  auto scaled = [](LONG pixel, int origin, int size) {
+    return static_cast<LONG>((static_cast<long long>(pixel - origin) * 65536 + size - 1) / size);
+  };
+  INPUT in = mouse_input(flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK);
+  in.mi.dx = scaled(screen.x, left, width);
+  in.mi.dy = scaled(screen.y, top, height);
+  return in;
+}
+
 void send(std::vector<INPUT> inputs) { SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)); }
 
 }  // namespace
@@ -44,8 +60,8 @@ POINT centre_of(HWND window) {
 void click_at(POINT screen, MouseButton button) {
   SetCursorPos(screen.x, screen.y);
   bool left = button == MouseButton::Left;
-  send({mouse_input(left ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_RIGHTDOWN),
-        mouse_input(left ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_RIGHTUP)});
+  send({mouse_input_at(screen, left ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_RIGHTDOWN),
+        mouse_input_at(screen, left ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_RIGHTUP)});
 }
 
 void click_menu_item(HWND menu_window, int item, int count, MouseButton button) {
@@ -62,8 +78,8 @@ void click_menu_item(HWND menu_window, int item, int count, MouseButton button) 
 
 void double_click_at(POINT screen) {
   SetCursorPos(screen.x, screen.y);
-  send({mouse_input(MOUSEEVENTF_LEFTDOWN), mouse_input(MOUSEEVENTF_LEFTUP), mouse_input(MOUSEEVENTF_LEFTDOWN),
-        mouse_input(MOUSEEVENTF_LEFTUP)});
+  send({mouse_input_at(screen, MOUSEEVENTF_LEFTDOWN), mouse_input_at(screen, MOUSEEVENTF_LEFTUP),
+        mouse_input_at(screen, MOUSEEVENTF_LEFTDOWN), mouse_input_at(screen, MOUSEEVENTF_LEFTUP)});
 }
 
 void begin_drag(POINT from, POINT to, MouseButton button) {
