@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -54,6 +55,11 @@ class ListEditingWindow : public ::testing::Test {
     return pick_at(list_row_point(list(), row), item, button);
   }
   std::optional<POINT> pick_at(POINT at, Item item, MouseButton button = MouseButton::Left) {
+    return pick_after([&] { click_at(at, MouseButton::Right); }, item, button);
+  }
+  // Opens the menu with `open`, then, once it shows, runs `on_menu` and picks the item.
+  std::optional<POINT> pick_after(const std::function<void()>& open, Item item, MouseButton button,
+                                  const std::function<void()>& on_menu = {}) {
     std::optional<POINT> shown;
     std::atomic<bool> acted{false};
     {
@@ -61,10 +67,11 @@ class ListEditingWindow : public ::testing::Test {
         RECT r;
         GetWindowRect(menu, &r);
         shown = POINT{r.left, r.top};
+        if (on_menu) on_menu();
         click_menu_item(menu, item, menu_items, button);
         acted = true;
       });
-      click_at(at, MouseButton::Right);
+      open();
       pump_until([&] { return acted.load(); }, 5s);
     }
     pump_for(50ms);
@@ -103,22 +110,14 @@ TEST_F(ListEditingWindow, RightClickSelectsTheRowAndShowsTheMenuJustBesideTheCur
 TEST_F(ListEditingWindow, ARightButtonDragOnARowShowsTheMenuForThatRow) {
   POINT from = list_row_point(list(), 2);
   POINT to{from.x + 12, from.y + 1};
-  std::optional<POINT> shown;
-  std::atomic<bool> acted{false};
-  {
-    MenuRobot robot([&](HWND menu) {
-      RECT r;
-      GetWindowRect(menu, &r);
-      shown = POINT{r.left, r.top};
-      release_button(MouseButton::Right);
-      click_menu_item(menu, MoveUp, menu_items, MouseButton::Left);
-      acted = true;
-    });
-    begin_drag(from, to, MouseButton::Right);
-    pump_until([&] { return acted.load(); }, 5s);
-  }
-  if (!acted) release_button(MouseButton::Right);
-  pump_for(200ms);
+  bool released = false;
+  std::optional<POINT> shown = pick_after([&] { begin_drag(from, to, MouseButton::Right); }, MoveUp, MouseButton::Left,
+                                          [&] {
+                                            release_button(MouseButton::Right);
+                                            released = true;
+                                          });
+  if (!released) release_button(MouseButton::Right);
+  pump_for(150ms);
   ASSERT_TRUE(shown.has_value()) << "no menu";
   EXPECT_EQ(shown->x, to.x + 3);
   EXPECT_EQ(shown->y, to.y + 3);

@@ -84,9 +84,9 @@ void double_click_at(POINT screen) {
 
 void begin_drag(POINT from, POINT to, MouseButton button) {
   SetCursorPos(from.x, from.y);
-  send({mouse_input(button == MouseButton::Left ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_RIGHTDOWN)});
+  send({mouse_input_at(from, button == MouseButton::Left ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_RIGHTDOWN)});
   SetCursorPos(to.x, to.y);
-  send({mouse_input(MOUSEEVENTF_MOVE)});  // a move of nothing, so the window hears of the new place
+  send({mouse_input_at(to, 0)});  // so that the window hears of the new place
 }
 
 void release_button(MouseButton button) {
