@@ -9,14 +9,25 @@ constexpr ButtonFlags buttons[] = {{MouseFlags::LeftDown, MouseFlags::LeftUp},
                                    {MouseFlags::RightDown, MouseFlags::RightUp},
                                    {MouseFlags::MiddleDown, MouseFlags::MiddleUp}};
 
-// The run whose scope is innermost on this thread.
-thread_local uint64_t current_run = 0;
-
 }  // namespace
 
-HeldInputTracker::RunScope::RunScope(uint64_t run) : outer_(current_run) { current_run = run; }
+HeldInputTracker::RunScope::RunScope(HeldInputTracker& tracker, uint64_t run) : tracker_(tracker) {
+  std::lock_guard lock(tracker_.mutex_);
+  uint64_t& innermost = tracker_.runs_[std::this_thread::get_id()];
+  outer_ = innermost;
+  innermost = run;
+}
 
-HeldInputTracker::RunScope::~RunScope() { current_run = outer_; }
+HeldInputTracker::RunScope::~RunScope() {
+  std::lock_guard lock(tracker_.mutex_);
+  if (outer_ == 0) tracker_.runs_.erase(std::this_thread::get_id());
+  else tracker_.runs_[std::this_thread::get_id()] = outer_;
+}
+
+uint64_t HeldInputTracker::current_run() const {
+  auto it = runs_.find(std::this_thread::get_id());
+  return it == runs_.end() ? 0 : it->second;
+}
 
 HeldInputTracker::HeldInputTracker(InputSink& system) : system_(system) {}
 
@@ -30,7 +41,7 @@ void HeldInputTracker::mouse_event(uint32_t flags, int32_t dx, int32_t dy) {
   std::lock_guard lock(mutex_);
   system_.mouse_event(flags, dx, dy);
   for (size_t i = 0; i < buttons_.size(); ++i) {
-    if (flags & buttons[i].down) buttons_[i] = {true, false, current_run};
+    if (flags & buttons[i].down) buttons_[i] = {true, false, current_run()};
     if (flags & buttons[i].up) buttons_[i].down = false;
   }
 }
@@ -52,7 +63,7 @@ void HeldInputTracker::send_keys(std::span<const KeyInput> keys) {
 void HeldInputTracker::note_key(uint16_t virtual_key, uint32_t flags) {
   Held& key = keys_[virtual_key & 0xFF];
   if (flags & KeyFlags::KeyUp) key.down = false;
-  else key = {true, (flags & KeyFlags::ExtendedKey) != 0, current_run};
+  else key = {true, (flags & KeyFlags::ExtendedKey) != 0, current_run()};
 }
 
 void HeldInputTracker::release(uint64_t run) {

@@ -3,7 +3,9 @@
 // has pressed and not yet released, and for which run, so that a stopped run leaves
 // nothing stuck and touches nothing of another run. Callable from any thread.
 #include <array>
+#include <map>
 #include <mutex>
+#include <thread>
 
 #include "platform/input_sink.h"
 
@@ -14,12 +16,13 @@ class HeldInputTracker : public InputSink {
   // Input sent outside any scope counts as run 0's.
   class RunScope {
    public:
-    explicit RunScope(uint64_t run);
+    RunScope(HeldInputTracker& tracker, uint64_t run);
     ~RunScope();
     RunScope(const RunScope&) = delete;
     RunScope& operator=(const RunScope&) = delete;
 
    private:
+    HeldInputTracker& tracker_;
     uint64_t outer_;
   };
 
@@ -43,9 +46,12 @@ class HeldInputTracker : public InputSink {
     uint64_t run = 0;  // the run that pressed it last
   };
   void note_key(uint16_t virtual_key, uint32_t flags);
+  // The run whose scope is innermost on the calling thread; 0 outside any. Under mutex_.
+  uint64_t current_run() const;
 
   InputSink& system_;
   std::mutex mutex_;
   std::array<Held, 256> keys_{};
   std::array<Held, 3> buttons_{};  // left, right, middle
+  std::map<std::thread::id, uint64_t> runs_;  // each thread's innermost scope
 };

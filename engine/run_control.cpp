@@ -100,7 +100,7 @@ void RunControl::run_one_pass(uint64_t run) {
     pass_under_way_ = true;
   }
   {
-    HeldInputTracker::RunScope scope(run);
+    HeldInputTracker::RunScope scope(held_, run);
     interpreter_.run_pass([this, run] { return live(run); });
   }
   bool cut_short;

@@ -57,12 +57,12 @@ TEST_F(HeldInputTrackerTest, TypedVirtualKeysCountButUnicodeUnitsDoNot) {
 
 TEST_F(HeldInputTrackerTest, ARunReleasesOnlyWhatItPressed) {
   {
-    HeldInputTracker::RunScope first(1);
+    HeldInputTracker::RunScope first(tracker, 1);
     tracker.keybd_event(65, 0x1E, 0);
     tracker.mouse_event(F::MiddleDown, 0, 0);
     tracker.keybd_event(17, 0x1D, 0);
     {
-      HeldInputTracker::RunScope nested(2);  // a pass of run 2 inside a wait of run 1
+      HeldInputTracker::RunScope nested(tracker, 2);  // a pass of run 2 inside a wait of run 1
       tracker.keybd_event(66, 0x30, 0);
       tracker.mouse_event(F::LeftDown, 0, 0);
       tracker.keybd_event(17, 0x1D, 0);  // pressed again: now run 2's
@@ -75,9 +75,9 @@ TEST_F(HeldInputTrackerTest, ARunReleasesOnlyWhatItPressed) {
 }
 
 TEST_F(HeldInputTrackerTest, EachThreadSendsForItsOwnScope) {
-  HeldInputTracker::RunScope here(2);
+  HeldInputTracker::RunScope here(tracker, 2);
   std::thread other([&] {
-    HeldInputTracker::RunScope there(1);
+    HeldInputTracker::RunScope there(tracker, 1);
     tracker.keybd_event(65, 0x1E, 0);
   });
   other.join();

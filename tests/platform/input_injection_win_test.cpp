@@ -111,7 +111,7 @@ TEST_F(InputInjection, KeyTapsCarryTheScanCodeAndTheExtendedBit) {
 TEST_F(InputInjection, HeldKeysStayDownUntilReleased) {
   HeldInputTracker tracker(sink);
   InputInjector held(tracker, waiter, desktop);
-  HeldInputTracker::RunScope run(1);
+  HeldInputTracker::RunScope run(tracker, 1);
   held.key_event(VK_SHIFT, KeyAction::Down, true);
   held.mouse_button(MouseButton::Left, MouseAction::Press);
   wait_for(buttons, 1);
