@@ -22,7 +22,6 @@ bool drop_reference(JsonNode* node) {
 bool is_container(const JsonNode* node) { return node->kind == JsonKind::Array || node->kind == JsonKind::Object; }
 
 void free_node(JsonNode* node, JsonNodeBlocks* blocks);
-void free_leaf(JsonNode* node, JsonNodeBlocks* blocks);
 
 // A leaf that was the last reference is freed at once. A container waits in `dying`,
 // linked through `parent`, which a detached node no longer needs: freeing a tree
@@ -36,7 +35,7 @@ void take_child(JsonNode* child, JsonNode*& dying, JsonNodeBlocks* blocks) {
     return;
   }
   if (!is_container(child)) {
-    free_leaf(child, blocks);
+    free_node(child, blocks);
     return;
   }
   child->parent = dying;
@@ -65,31 +64,27 @@ void free_string(JsonNode* node) {
   node->value.text = nullptr;
 }
 
-// Frees what the node owns besides its children (already taken), and leaves it Null.
-void free_content(JsonNode* node) {
+// Frees what the node owns besides its children (already taken) and its key, leaving
+// its value dangling: for a node about to go, or to be reset.
+void free_owned(JsonNode* node) {
   JsonAllocator& allocator = *node->allocator;
-  if (node->kind == JsonKind::String) free_string(node);
+  if (node->kind == JsonKind::String && !text_in_block(node)) allocator.release(node->value.text);
   if (node->kind == JsonKind::Array) JsonArrayStore::destroy(node->value.array, allocator);
   if (node->kind == JsonKind::Object) JsonMemberTable::destroy(node->value.members, allocator);
   free_text(allocator, node->literal);
+}
+
+// Frees what the node owns besides its children and its key, and leaves it Null.
+void free_content(JsonNode* node) {
+  free_owned(node);
   node->value = JsonValue{};
   node->kind = JsonKind::Null;
 }
 
 // A node whose children are gone, and its block.
 void free_node(JsonNode* node, JsonNodeBlocks* blocks) {
-  free_content(node);
+  free_owned(node);
   JsonAllocator& allocator = *node->allocator;
-  free_text(allocator, node->key);
-  if (blocks == nullptr || !blocks->keep(node)) allocator.release(node);
-}
-
-// free_node for a node without children, leaving its fields as they are: the block is
-// reused or freed next.
-void free_leaf(JsonNode* node, JsonNodeBlocks* blocks) {
-  JsonAllocator& allocator = *node->allocator;
-  if (node->kind == JsonKind::String && !text_in_block(node)) allocator.release(node->value.text);
-  free_text(allocator, node->literal);
   free_text(allocator, node->key);
   if (blocks == nullptr || !blocks->keep(node)) allocator.release(node);
 }

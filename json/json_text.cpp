@@ -39,12 +39,6 @@ std::u16string_view widen_text(std::string_view text, std::u16string& out) {
   return out;
 }
 
-std::string narrow_text(std::u16string_view text) {
-  text = text.substr(0, text.find(u'\0'));
-  auto ascii_end = std::find_if(text.begin(), text.end(), [](char16_t c) { return c >= 0x80; });
-  return narrow(text, static_cast<size_t>(ascii_end - text.begin()));
-}
-
 std::string narrow_text(const char16_t* text) {
   if (text == nullptr) return {};
   const char16_t* ascii_end = text;

@@ -17,7 +17,6 @@ std::u16string_view widen_text(std::string_view text, std::u16string& out);
 // UTF-16 to code page 936 bytes, up to the first NUL; unrepresentable characters
 // become the code page's default character. A missing text gives the empty text.
 std::string narrow_text(const char16_t* text);
-std::string narrow_text(std::u16string_view text);
 
 // Units before the terminating NUL; 0 for a missing text.
 int32_t text_length(const char16_t* text);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/codepage.h"
+
 #include <string>
 #include <vector>
 
@@ -18,7 +20,7 @@ std::string split(std::u16string_view path) {
   std::string out;
   while (splitter.next(segment)) {
     if (!out.empty()) out += " ";
-    out += segment.is_index ? "#" + std::to_string(segment.index) : json::narrow_text(segment.name);
+    out += segment.is_index ? "#" + std::to_string(segment.index) : codepage::from_utf16(segment.name);
   }
   return out;
 }
@@ -32,7 +34,7 @@ TEST(JsonPath, SplitsIntoNamesAndIndexes) {
       {uR"(a\[0\])", "a[0]"}, {uR"(a\\b)", R"(a\b)"}, {uR"(a\xb)", R"(a\xb)"}, {uR"(a\)", R"(a\)"},
       {u"[1]x]", "#1 #1"},    {u"键.值", "键 值"},
   };
-  for (const auto& [path, expected] : cases) EXPECT_EQ(split(path), expected) << json::narrow_text(path);
+  for (const auto& [path, expected] : cases) EXPECT_EQ(split(path), expected) << codepage::from_utf16(path);
 }
 
 struct PathRead {
