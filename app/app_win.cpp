@@ -22,8 +22,9 @@ void on_main_window_created(const MainWindowServices&) {}
 }  // namespace
 
 // Start-up order: the hotkey registry's table (once hotkeys exist), the exit
-// handler, the screen's size (all monitors'), then the main window and its "created" step. Everything
-// lives in this frame; the exit handler, made before the window, ends after it.
+// handler, the screen's size (all monitors'), then the main window and its "created"
+// step. Everything lives in this frame; the exit handler, made before the window,
+// ends after it.
 int run_program(HINSTANCE instance, int show_command) {
   ExitHandler exit_handler;
   ProcessState process;
