@@ -18,6 +18,19 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// The system's sink, noting when each button went down: the pause between the two
+// clicks of a double click is the injector's, while the times at which the window
+// receives them also hold Wine's delivery, which can bunch them up.
+class ButtonTimesSink : public Win32InputSink {
+ public:
+  void mouse_event(uint32_t flags, int32_t dx, int32_t dy) override {
+    if (flags & (MouseFlags::LeftDown | MouseFlags::RightDown | MouseFlags::MiddleDown))
+      down_ms.push_back(RecorderWindow::now_ms());
+    Win32InputSink::mouse_event(flags, dx, dy);
+  }
+  std::vector<double> down_ms;
+};
+
 class InputInjection : public ::testing::Test {
  protected:
   // One window for the suite: Wine takes about two seconds to show and end one.
@@ -42,7 +55,7 @@ class InputInjection : public ::testing::Test {
 
   static inline RecorderWindow* shared_recorder = nullptr;
   RecorderWindow& recorder = *shared_recorder;
-  Win32InputSink sink;
+  ButtonTimesSink sink;
   Win32StopSignal stop;
   Win32Waiter waiter{stop};
   VirtualDesktop desktop = read_virtual_desktop();
@@ -71,19 +84,22 @@ TEST_F(InputInjection, TheLeftDoubleClickIsAbout100MsApart) {
   injector.mouse_button(MouseButton::Left, MouseAction::DoubleClick);
   std::vector<ReceivedMessage> got = wait_for(buttons, 4);
   ASSERT_EQ(kinds_of(got), (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDOWN, WM_LBUTTONUP}));
-  double gap = got[2].ms - got[0].ms;
-  EXPECT_GE(gap, 95.0);
-  EXPECT_LT(gap, 400.0);
+  ASSERT_EQ(sink.down_ms.size(), 2u);
+  double gap = sink.down_ms[1] - sink.down_ms[0];
+  EXPECT_GE(gap, 99.0);
+  EXPECT_LT(gap, 500.0) << "the slow pause of the other buttons";
 }
 
 TEST_F(InputInjection, TheOtherDoubleClicksAreMoreThan500MsApart) {
   for (auto [button, down, up] : {std::tuple<int32_t, UINT, UINT>{MouseButton::Right, WM_RBUTTONDOWN, WM_RBUTTONUP},
                                   std::tuple<int32_t, UINT, UINT>{MouseButton::Middle, WM_MBUTTONDOWN, WM_MBUTTONUP}}) {
     recorder.clear();
+    sink.down_ms.clear();
     injector.mouse_button(button, MouseAction::DoubleClick);
     std::vector<ReceivedMessage> got = wait_for(buttons, 4);
     ASSERT_EQ(kinds_of(got), (std::vector<UINT>{down, up, down, up})) << button;
-    EXPECT_GT(got[2].ms - got[0].ms, 495.0) << button;
+    ASSERT_EQ(sink.down_ms.size(), 2u) << button;
+    EXPECT_GT(sink.down_ms[1] - sink.down_ms[0], 500.0) << button;
   }
 }
 

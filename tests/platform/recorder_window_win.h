@@ -54,13 +54,15 @@ class RecorderWindow {
     return out;
   }
 
- private:
+  // The clock of ReceivedMessage::ms.
   static double now_ms() {
     LARGE_INTEGER t, f;
     QueryPerformanceCounter(&t);
     QueryPerformanceFrequency(&f);
     return static_cast<double>(t.QuadPart) * 1000.0 / static_cast<double>(f.QuadPart);
   }
+
+ private:
 
   static LRESULT CALLBACK proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     if (message == WM_NCCREATE) {
