@@ -13,9 +13,8 @@ std::string executable_directory() {
     if (length == 0) return {};
     if (length < path.size()) {
       std::u16string_view full(reinterpret_cast<const char16_t*>(path.data()), length);
-      return codepage::from_utf16(full.substr(0, full.find_last_of(u'\\') == std::u16string_view::npos
-                                                     ? 0
-                                                     : full.find_last_of(u'\\')));
+      size_t slash = full.find_last_of(u'\\');
+      return codepage::from_utf16(full.substr(0, slash == std::u16string_view::npos ? 0 : slash));
     }
     path.resize(path.size() * 2);
   }

@@ -1,0 +1,10 @@
+#include "hotkeys/modifier_mask.h"
+
+int32_t ModifierMask::of(const KeyStateSnapshot& keys) {
+  int32_t mask = 0;
+  if (keys.down(ModifierKeys::Alt)) mask |= Alt;
+  if (keys.down(ModifierKeys::Ctrl)) mask |= Ctrl;
+  if (keys.down(ModifierKeys::Shift)) mask |= Shift;
+  if (keys.down(ModifierKeys::LeftWin)) mask |= Win;
+  return mask;
+}
