@@ -62,6 +62,7 @@ void HeldInputTracker::send_keys(std::span<const KeyInput> keys) {
 
 void HeldInputTracker::note_key(uint16_t virtual_key, uint32_t flags) {
   Held& key = keys_[virtual_key & 0xFF];
+  sent_.set(virtual_key & 0xFF);
   if (flags & KeyFlags::KeyUp) key.down = false;
   else key = {true, (flags & KeyFlags::ExtendedKey) != 0, current_run()};
 }
@@ -75,10 +76,22 @@ void HeldInputTracker::release(uint64_t run) {
     uint32_t flags = KeyFlags::KeyUp | (key.extended ? KeyFlags::ExtendedKey : 0);
     system_.keybd_event(code, static_cast<uint8_t>(system_.map_virtual_key(code)), flags);
     key.down = false;
+    sent_.set(vk);
   }
   for (size_t i = 0; i < buttons_.size(); ++i) {
     if (!buttons_[i].down || buttons_[i].run != run) continue;
     system_.mouse_event(buttons[i].up, 0, 0);
     buttons_[i].down = false;
   }
+}
+
+std::bitset<256> HeldInputTracker::take_own_keys() {
+  std::lock_guard lock(mutex_);
+  std::bitset<256> own = sent_ | sent_before_;
+  sent_before_ = sent_;
+  sent_.reset();
+  for (size_t vk = 0; vk < keys_.size(); ++vk) {
+    if (keys_[vk].down) own.set(vk);
+  }
+  return own;
 }

@@ -1,15 +1,18 @@
 #pragma once
 // Passes input on to the system's sink and remembers which keys and mouse buttons it
 // has pressed and not yet released, and for which run, so that a stopped run leaves
-// nothing stuck and touches nothing of another run. Callable from any thread.
+// nothing stuck and touches nothing of another run; tells the hotkeys which keys are
+// the program's own. Callable from any thread.
 #include <array>
+#include <bitset>
 #include <map>
 #include <mutex>
 #include <thread>
 
 #include "platform/input_sink.h"
+#include "platform/own_keys.h"
 
-class HeldInputTracker : public InputSink {
+class HeldInputTracker : public InputSink, public OwnKeys {
  public:
   // While a scope lives, the input its thread sends counts as that run's. Scopes nest:
   // a pass of a new run may run inside a wait of an old one, on the same thread.
@@ -39,6 +42,10 @@ class HeldInputTracker : public InputSink {
   // held. What other runs hold stays held.
   void release(uint64_t run);
 
+  // Every run's held keys, and the keys sent since the call before the previous one:
+  // the system may show an injected key's state only some milliseconds later.
+  std::bitset<256> take_own_keys() override;
+
  private:
   struct Held {
     bool down = false;
@@ -53,5 +60,7 @@ class HeldInputTracker : public InputSink {
   std::mutex mutex_;
   std::array<Held, 256> keys_{};
   std::array<Held, 3> buttons_{};  // left, right, middle
+  std::bitset<256> sent_;          // keys that went down or up since take_own_keys
+  std::bitset<256> sent_before_;   // and in the period before
   std::map<std::thread::id, uint64_t> runs_;  // each thread's innermost scope
 };

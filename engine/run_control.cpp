@@ -17,11 +17,11 @@ void RunControl::install(FormEvents& events) {
   events.on_timer(RunControlControls::Clock, [this] { on_timer_tick(); });
 }
 
-void RunControl::toggle() { switch_run(Switch::Toggle); }
+void RunControl::toggle(const BeforeFirstPass& before_first_pass) { switch_run(Switch::Toggle, before_first_pass); }
 
-void RunControl::stop() { switch_run(Switch::StopOnly); }
+void RunControl::stop() { switch_run(Switch::StopOnly, {}); }
 
-void RunControl::switch_run(Switch how) {
+void RunControl::switch_run(Switch how, const BeforeFirstPass& before_first_pass) {
   bool starting;
   uint64_t run;  // the one started or stopped
   {
@@ -41,7 +41,7 @@ void RunControl::switch_run(Switch how) {
     ++changes_;
   }
   if (starting) {
-    start_run(run);
+    start_run(run, before_first_pass);
   } else {
     held_.release(run);
     show_state();
@@ -50,7 +50,7 @@ void RunControl::switch_run(Switch how) {
 
 // Takes its run's number from the toggle: read again here, it could already be that
 // of a later run, whose loop would then run twice.
-void RunControl::start_run(uint64_t run) {
+void RunControl::start_run(uint64_t run, const BeforeFirstPass& before_first_pass) {
   // The mode and its number are read once; changing them during the run changes nothing.
   Mode mode = Mode::None;
   int32_t number = 0;
@@ -61,9 +61,13 @@ void RunControl::start_run(uint64_t run) {
     mode = Mode::Interval;
     number = text_to_int(form_.text(RunControlControls::IntervalBox));
   }
+  if (before_first_pass) {
+    show_state();  // the run shows at once; its clock starts only afterwards
+    before_first_pass();
+  }
   {
     std::lock_guard lock(mutex_);
-    if (run_ != run) return;  // stopped and started again meanwhile
+    if (!live(run)) return;  // stopped, and maybe started again, meanwhile
     mode_ = mode;
     interval_ms_ = mode == Mode::Interval ? number : 0;
     ++changes_;

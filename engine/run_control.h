@@ -10,6 +10,7 @@
 // released. A run that ends by itself leaves held keys as the script left them.
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 
 #include "engine/held_input_tracker.h"
@@ -26,7 +27,11 @@ class RunControl {
   // The start button's click and the clock control's tick.
   void install(FormEvents& events);
 
-  void toggle();
+  // Runs before the first pass of a run that a toggle starts, on the toggling
+  // thread, with the caption already showing the run; a stop meanwhile still stops.
+  using BeforeFirstPass = std::function<void()>;
+
+  void toggle(const BeforeFirstPass& before_first_pass = {});
   // Stops a run under way and does nothing otherwise: for a caller that must not
   // start a run when the one it saw has just ended by itself.
   void stop();
@@ -38,9 +43,9 @@ class RunControl {
   enum class Mode { None, Count, Interval };
   enum class Switch { Toggle, StopOnly };
 
-  void switch_run(Switch how);
+  void switch_run(Switch how, const BeforeFirstPass& before_first_pass);
 
-  void start_run(uint64_t run);
+  void start_run(uint64_t run, const BeforeFirstPass& before_first_pass);
   bool live(uint64_t run) const;
   // Nothing when a pass of this run is already under way or the run has ended.
   void run_one_pass(uint64_t run);

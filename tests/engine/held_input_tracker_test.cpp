@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bitset>
+#include <initializer_list>
 #include <thread>
 
 #include "tests/engine/recording_sink.h"
@@ -90,6 +92,26 @@ TEST_F(HeldInputTrackerTest, AllThreeButtonsAndACombinedMoveAreTracked) {
   tracker.mouse_event(F::Move | F::Absolute | F::MiddleDown, 5, 5);
   tracker.mouse_event(F::LeftDown | F::RightDown, 0, 0);
   EXPECT_EQ(released(), (R{mouse(F::LeftUp), mouse(F::RightUp), mouse(F::MiddleUp)}));
+}
+
+TEST_F(HeldInputTrackerTest, OwnKeysAreTheHeldOnesAndThoseSentInTheLastTwoPeriods) {
+  auto keys = [](std::initializer_list<size_t> codes) {
+    std::bitset<256> b;
+    for (size_t c : codes) b.set(c);
+    return b;
+  };
+  tracker.keybd_event(17, 0x1D, 0);               // held
+  tracker.keybd_event(65, 0x1E, 0);               // tapped
+  tracker.keybd_event(65, 0x1E, KeyFlags::KeyUp);
+  const KeyInput typed[] = {{0, u'中', KeyFlags::Unicode}, {66, 0x30, 0}, {66, 0x30, KeyFlags::KeyUp}};
+  tracker.send_keys(typed);
+  EXPECT_EQ(tracker.take_own_keys(), keys({17, 65, 66}));
+  EXPECT_EQ(tracker.take_own_keys(), keys({17, 65, 66})) << "the system may show them a little late";
+  EXPECT_EQ(tracker.take_own_keys(), keys({17})) << "only the held key stays the program's";
+  released();
+  EXPECT_EQ(tracker.take_own_keys(), keys({17})) << "its release is the program's too";
+  EXPECT_EQ(tracker.take_own_keys(), keys({17}));
+  EXPECT_EQ(tracker.take_own_keys(), keys({}));
 }
 
 }  // namespace

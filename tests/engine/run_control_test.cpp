@@ -353,4 +353,43 @@ TEST_F(RunControlTest, OverlappingTogglesFromTwoThreadsLeaveAConsistentWindow) {
   EXPECT_EQ(period(), 40);
 }
 
+TEST_F(RunControlTest, WhatRunsBeforeTheFirstPassSeesTheRunShownAndNoInputYet) {
+  script({click_row});
+  for (std::string mode : {"count", "interval"}) {
+    system.clear();
+    if (mode == "count") count_mode("2");
+    else interval_mode("50");
+    std::string caption_then;
+    size_t events_then = 99;
+    int32_t period_then = -1;
+    run.toggle([&] {
+      caption_then = caption();
+      events_then = system.events().size();
+      period_then = period();
+    });
+    EXPECT_EQ(caption_then, stop_caption) << mode;
+    EXPECT_EQ(events_then, 0u) << mode;
+    EXPECT_EQ(period_then, 0) << mode << ": the clock starts only afterwards";
+    if (mode == "count") EXPECT_EQ(clicks(), 2);
+    else EXPECT_EQ(period(), 50);
+    if (run_active) run.toggle();
+  }
+}
+
+TEST_F(RunControlTest, AStopBeforeTheFirstPassRunsNothing) {
+  script({click_row});
+  for (std::string mode : {"count", "interval"}) {
+    system.clear();
+    if (mode == "count") count_mode("3");
+    else interval_mode("50");
+    run.toggle([&] { events.click(C::StartButton); });
+    EXPECT_FALSE(run_active) << mode;
+    EXPECT_EQ(clicks(), 0) << mode;
+    EXPECT_EQ(caption(), start_caption) << mode;
+    EXPECT_EQ(period(), 0) << mode << ": no clock for a stopped interval run";
+    events.tick(C::Clock);
+    EXPECT_EQ(clicks(), 0) << mode;
+  }
+}
+
 }  // namespace
