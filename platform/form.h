@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class Form {
  public:
@@ -23,6 +24,9 @@ class Form {
   virtual int selected_index(std::string_view control) const = 0;
   virtual void select_index(std::string_view control, int index) = 0;
   virtual std::string selected_text(std::string_view control) const = 0;
+  // Editable combo boxes: puts `items` in place of every entry, in this order, and
+  // leaves nothing selected and the field empty.
+  virtual void set_items(std::string_view control, const std::vector<std::string>& items) = 0;
 
   virtual void focus(std::string_view control) = 0;
   virtual void select_all_text(std::string_view control) = 0;

@@ -94,6 +94,23 @@ std::string Win32Form::selected_text(std::string_view name) const {
   });
 }
 
+void Win32Form::set_items(std::string_view name, const std::vector<std::string>& items) {
+  on_window_thread([&] {
+    HWND c = control(name);
+    if (!c) return;
+    SendMessageW(c, WM_SETREDRAW, FALSE, 0);
+    SendMessageW(c, CB_RESETCONTENT, 0, 0);
+    for (const std::string& item : items) {
+      std::u16string text = codepage::to_utf16(item);
+      SendMessageW(c, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    }
+    // An editable field keeps what was typed in it through a reset.
+    SetWindowTextW(c, L"");
+    SendMessageW(c, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(c, nullptr, TRUE);
+  });
+}
+
 void Win32Form::focus(std::string_view name) {
   on_window_thread([&] {
     if (HWND c = control(name)) SetFocus(c);

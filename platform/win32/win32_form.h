@@ -41,6 +41,7 @@ class Win32Form : public Form, public FormEventTable {
   int selected_index(std::string_view control) const override;
   void select_index(std::string_view control, int index) override;
   std::string selected_text(std::string_view control) const override;
+  void set_items(std::string_view control, const std::vector<std::string>& items) override;
   void focus(std::string_view control) override;
   void select_all_text(std::string_view control) override;
   void set_timer_period(std::string_view control, int32_t period_ms) override;

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <thread>
+#include <vector>
 
 #include "platform/win32/window_text.h"
 #include "tests/support/menu_robot_win.h"
@@ -92,6 +93,34 @@ TEST_F(Win32FormTest, ChineseTextRoundTripsThroughARealWindowAsUtf16) {
   GetWindowTextW(main.control(text_box), wide, 64);
   EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(wide)), u"鼠标移动 120,455 【键盘】“引号” ＡＢＣ");
   EXPECT_EQ(form.text(text_box), text);
+}
+
+// The scheme box: entries replaced in the order given, unsorted, what was typed in
+// its field gone, and nothing selected until asked.
+TEST_F(Win32FormTest, ChineseTextItemsReplaceAnEditableComboBoxsEntries) {
+  constexpr std::string_view combo = "组合框2方案";
+  auto entries = [&] {
+    HWND c = main.control(combo);
+    std::vector<std::u16string> out;
+    for (LRESULT i = 0, n = SendMessageW(c, CB_GETCOUNT, 0, 0); i < n; ++i) {
+      wchar_t item[64] = {};
+      SendMessageW(c, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(item));
+      out.emplace_back(reinterpret_cast<const char16_t*>(item));
+    }
+    return out;
+  };
+  form.set_items(combo, {"乙.vorn", "old.vorn"});
+  form.set_text(combo, "typed");
+  form.set_items(combo, {"zeta.vorn", "按键.vorn", "alpha.vorn"});
+  EXPECT_EQ(entries(), (std::vector<std::u16string>{u"zeta.vorn", u"按键.vorn", u"alpha.vorn"}));
+  EXPECT_EQ(form.selected_index(combo), -1);
+  EXPECT_EQ(form.text(combo), "");
+  form.select_index(combo, 1);
+  EXPECT_EQ(form.selected_text(combo), "按键.vorn");
+  EXPECT_EQ(form.text(combo), "按键.vorn");
+  form.set_items(combo, {});
+  EXPECT_TRUE(entries().empty());
+  EXPECT_EQ(form.selected_text(combo), "");
 }
 
 TEST_F(Win32FormTest, UnknownControlsGiveDefaultsAndChangeNothing) {

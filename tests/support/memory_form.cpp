@@ -81,6 +81,19 @@ std::string MemoryForm::selected_text(std::string_view control) const {
   return c.selected >= 0 ? c.items[static_cast<size_t>(c.selected)] : "";
 }
 
+void MemoryForm::set_items(std::string_view control, const std::vector<std::string>& items) {
+  std::lock_guard lock(mutex_);
+  Control& c = at(control);
+  c.items = items;
+  c.selected = -1;
+  c.text.clear();
+}
+
+std::vector<std::string> MemoryForm::items(std::string_view control) const {
+  std::lock_guard lock(mutex_);
+  return at(control).items;
+}
+
 void MemoryForm::focus(std::string_view control) {
   std::lock_guard lock(mutex_);
   at(control);

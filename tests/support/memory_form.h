@@ -22,11 +22,14 @@ class MemoryForm : public Form {
   int selected_index(std::string_view control) const override;
   void select_index(std::string_view control, int index) override;
   std::string selected_text(std::string_view control) const override;
+  void set_items(std::string_view control, const std::vector<std::string>& items) override;
   void focus(std::string_view control) override;
   void select_all_text(std::string_view control) override;
   void set_timer_period(std::string_view control, int32_t period_ms) override;
   int32_t timer_period(std::string_view control) const override;
 
+  // A combo box's entries.
+  std::vector<std::string> items(std::string_view control) const;
   // "focus:NAME" and "select_all:NAME" in call order.
   std::vector<std::string> actions() const;
   // Every caption a control was given, in order (for run-state checks).
