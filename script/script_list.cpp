@@ -26,6 +26,18 @@ int ScriptList::append_code_line(std::string_view code_line) {
   return insert_row(AddMode::Append, {"", "", std::string(code_line)}, false);
 }
 
+void ScriptList::replace_with_code_lines(std::vector<std::string> code_lines) {
+  std::vector<ScriptRow> rows(code_lines.size());
+  for (size_t i = 0; i < rows.size(); ++i) rows[i].code_line = std::move(code_lines[i]);
+  {
+    std::unique_lock lock(mutex_);
+    rows_.swap(rows);
+    selection_ = -1;
+  }
+  notify_rows();
+  ensure_visible(0);
+}
+
 int ScriptList::row_count() const {
   std::shared_lock lock(mutex_);
   return static_cast<int>(rows_.size());

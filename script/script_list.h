@@ -33,6 +33,10 @@ class ScriptList {
   // else appends; the selection stays on the same row. Returns the new row's index.
   int add_step(std::string_view display_text, std::string_view code_line, AddMode mode);
   int append_code_line(std::string_view code_line);
+  // Rows of these code lines (no number, no display text) in place of every row, in
+  // one change, so that a view redraws once and a run never reads half of them. The
+  // selection goes and the first row is brought into view.
+  void replace_with_code_lines(std::vector<std::string> code_lines);
 
   int row_count() const;
   int selection() const;

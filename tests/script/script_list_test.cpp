@@ -119,6 +119,44 @@ TEST_F(ScriptListOfThree, TellsItsViewAndScrollsNewRowsIntoView) {
   EXPECT_EQ(view.rows, 3);
 }
 
+TEST_F(ScriptListOfThree, ReplacingWithCodeLinesIsOneChangeShownFromTheTop) {
+  RecordingListener view;
+  list.set_listener(&view);
+  list.select(2);
+  list.replace_with_code_lines({"X", "", "Y"});
+  EXPECT_EQ(rows_of(list), (std::vector<std::string>{":X", ":", ":Y"}));
+  EXPECT_EQ(list.row(0), (ScriptRow{"", "", "X"}));
+  EXPECT_EQ(list.selection(), -1);
+  EXPECT_EQ(view.rows, 1);
+  EXPECT_EQ(view.scrolled, (std::vector<int>{0}));
+  list.replace_with_code_lines({});
+  EXPECT_EQ(list.row_count(), 0);
+  EXPECT_EQ(view.rows, 2);
+  EXPECT_EQ(view.scrolled, (std::vector<int>{0}));  // nothing to show
+}
+
+// A run thread reading while a scheme is loaded sees the old rows or the new ones,
+// never an empty list or a part of the new one.
+TEST(ScriptList, AReaderSeesAReplacementWholeOrNotAtAll) {
+  ScriptList list;
+  list.replace_with_code_lines(std::vector<std::string>(300, "old"));
+  std::atomic<bool> done{false};
+  std::atomic<int> torn{0};
+  std::thread reader([&] {
+    while (!done) {
+      int n = list.row_count();
+      if (n != 300 && n != 500) ++torn;
+    }
+  });
+  for (int round = 0; round < 200; ++round) {
+    list.replace_with_code_lines(std::vector<std::string>(500, "new"));
+    list.replace_with_code_lines(std::vector<std::string>(300, "old"));
+  }
+  done = true;
+  reader.join();
+  EXPECT_EQ(torn, 0);
+}
+
 TEST(ScriptList, ReadsFromAnotherThreadWhileRowsChange) {
   ScriptList list;
   std::atomic<bool> done{false};
