@@ -1,0 +1,33 @@
+#include "hotkeys/user_key_state.h"
+
+#include "hotkeys/modifier_mask.h"
+
+namespace {
+
+// Left and right modifier keys move the generic key's state too.
+int32_t generic_key(size_t code) {
+  switch (code) {
+    case 160: case 161: return ModifierKeys::Shift;
+    case 162: case 163: return ModifierKeys::Ctrl;
+    case 164: case 165: return ModifierKeys::Alt;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+UserKeyState::UserKeyState(KeyStateSource& system, OwnKeys& own) : system_(system), own_(own) {}
+
+void UserKeyState::read(KeyStateSnapshot& snapshot) {
+  system_.read(snapshot);
+  std::bitset<256> own = own_.take_own_keys();
+  for (size_t code = 160; code <= 165; ++code) {
+    if (own[code]) own[static_cast<size_t>(generic_key(code))] = true;
+  }
+  for (size_t code = 1; code < own.size(); ++code) {
+    // Down stays down and anything else reads as up: a press seen since the last
+    // tick was the program's.
+    if (own[code]) snapshot.readings[code] = previous_.readings[code] < 0 ? previous_.readings[code] : int16_t{0};
+  }
+  previous_ = snapshot;
+}

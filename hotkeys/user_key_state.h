@@ -1,0 +1,19 @@
+#pragma once
+// The key state as the person makes it: the system's readings, except that a key of
+// the program's own input keeps the reading it had at the previous tick, so that
+// neither a run's keys nor their release fire or re-arm a hotkey. A person's press of
+// any other key (the hotkey during a run) reads as it is.
+#include "platform/key_state.h"
+#include "platform/own_keys.h"
+
+class UserKeyState : public KeyStateSource {
+ public:
+  UserKeyState(KeyStateSource& system, OwnKeys& own);
+  // One reader: the hotkey scan.
+  void read(KeyStateSnapshot& snapshot) override;
+
+ private:
+  KeyStateSource& system_;
+  OwnKeys& own_;
+  KeyStateSnapshot previous_;
+};

@@ -1,0 +1,113 @@
+#include "hotkeys/hotkey_setting.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/main_form.h"
+#include "tests/hotkeys/fake_hotkey_platform.h"
+#include "tests/support/memory_form.h"
+
+namespace {
+
+// The two values the configuration file may hold; nothing for a missing key.
+struct StoredHotkey {
+  std::optional<std::string> text;
+  std::optional<std::string> combination;
+};
+
+struct LoadCase {
+  std::string behaviour;
+  StoredHotkey stored;
+  std::string caption;
+  HotkeyCombination registered;  // key 0: nothing registered
+};
+
+const std::vector<LoadCase> load_cases = {
+    {"no file gives Alt + 1", {}, "Alt + 1", {49, 1}},
+    {"a combination with the flag true", {"Ctrl + Shift + A", "真"}, "Ctrl + Shift + A", {65, 6}},
+    {"a missing flag counts as a combination", {"Ctrl + Alt + F5", {}}, "Ctrl + Alt + F5", {116, 3}},
+    {"an empty flag counts as a combination", {"Shift + F2", ""}, "Shift + F2", {113, 4}},
+    {"a single key with the flag false", {"F4", "假"}, "F4", {115, 0}},
+    {"a present empty text registers nothing", {"", "假"}, "", {0, 0}},
+    {"a present empty text is not the default", {"", {}}, "", {0, 0}},
+    {"a combination text with the flag false is one unknown name", {"Alt + 1", "假"}, "Alt + 1", {0, 0}},
+    {"an unknown name registers nothing", {"Ctrl + Foo", "真"}, "Ctrl + Foo", {0, 2}},
+    {"names are matched by case", {"alt + 1", "真"}, "alt + 1", {49, 0}},
+    {"the last key name counts", {"A + B", "真"}, "A + B", {66, 0}},
+    {"Pause alone", {"Pause", "假"}, "Pause", {19, 0}},
+    {"Win is the left Windows key and needs its own bit", {"Win", "假"}, "Win", {91, 8}},
+    {"Ctrl + Win", {"Ctrl + Win", "真"}, "Ctrl + Win", {91, 10}},
+    {"any other flag counts as true", {"Alt + 2", "1"}, "Alt + 2", {50, 1}},
+    {"blanks are part of the pieces", {"Alt +1", "真"}, "Alt +1", {0, 0}},
+};
+
+class LoadTable : public ::testing::TestWithParam<LoadCase> {};
+
+TEST_P(LoadTable, ShowsTheTextAndRegistersItsCombination) {
+  const LoadCase& c = GetParam();
+  FakeKeys keys;
+  FakeTick tick;
+  FakeThreads threads;
+  HotkeyRegistry registry(keys, tick, threads);
+  MemoryForm form(main_form());
+  std::vector<HotkeyCombination> toggled;
+  HotkeySetting setting(
+      registry, form,
+      [&](std::string_view section, std::string_view key) -> std::optional<std::string> {
+        if (section == HotkeyConfig::EditSection && key == HotkeyConfig::TextKey) return c.stored.text;
+        if (section == HotkeyConfig::CheckSection && key == HotkeyConfig::CombinationKey) return c.stored.combination;
+        return std::nullopt;
+      },
+      [&](HotkeyCombination hotkey) { toggled.push_back(hotkey); }, [](intptr_t) {});
+  setting.register_pause();
+  setting.load_and_register();
+
+  EXPECT_EQ(form.text(hotkey_button), c.caption);
+  if (c.registered.key_code == 0) {
+    EXPECT_EQ(setting.start_stop_hotkey_id(), 0);
+    EXPECT_EQ(registry.entries().size(), 1u) << "only Pause";
+    return;
+  }
+  const int32_t expected_id = c.registered == HotkeyCombination{19, 0} ? 1000001 : 1000002;
+  EXPECT_EQ(setting.start_stop_hotkey_id(), expected_id);
+  const HotkeyEntry& entry = registry.entries().at(static_cast<size_t>(expected_id - 1000001));
+  EXPECT_EQ((HotkeyCombination{entry.key_code, entry.modifiers}), c.registered);
+  EXPECT_EQ(entry.extra_key, 0);
+  EXPECT_FALSE(entry.direct_call);
+  entry.callback(entry.id);
+  EXPECT_EQ(toggled, std::vector<HotkeyCombination>{c.registered}) << "the toggle learns its combination";
+}
+
+INSTANTIATE_TEST_SUITE_P(HotkeySetting, LoadTable, ::testing::ValuesIn(load_cases), [](const auto& info) {
+  std::string name;
+  for (char ch : info.param.behaviour) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+  return name;
+});
+
+TEST(HotkeySettingTest, PauseComesFirstWithTwentyMilliseconds) {
+  FakeKeys keys;
+  FakeTick tick;
+  FakeThreads threads;
+  HotkeyRegistry registry(keys, tick, threads);
+  MemoryForm form(main_form());
+  int captures = 0;
+  HotkeySetting setting(
+      registry, form, [](std::string_view, std::string_view) { return std::nullopt; }, [](HotkeyCombination) {},
+      [&](intptr_t) { ++captures; });
+  setting.register_pause();
+  setting.load_and_register();
+  ASSERT_EQ(registry.entries().size(), 2u);
+  EXPECT_EQ(registry.entries()[0].id, 1000001);
+  EXPECT_EQ(registry.entries()[0].key_code, 19);
+  EXPECT_EQ(tick.periods, std::vector<int32_t>{20});
+  keys.set({19});
+  tick.tick();
+  threads.run_all();
+  EXPECT_EQ(captures, 1);
+}
+
+}  // namespace
