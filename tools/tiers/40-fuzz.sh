@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# The JSON reader under clang's libFuzzer with ASan and UBSan for about 60 s (a crash,
-# a leak or an input that runs past 10 s fails), then its differential check against
-# cJSON. Both are built here, apart from the presets, in build/fuzz.
+# The JSON reader under clang's libFuzzer with ASan and UBSan for about 50 s and the
+# profile file parser for about 10 s (a crash, a leak or an input that runs past 10 s
+# fails), then the JSON reader's differential check against cJSON. All are built here,
+# apart from the presets, in build/fuzz.
 cd "$(dirname "$0")/../.." || exit 1
 source tools/lib/tier.sh
 
 dir=build/fuzz
 fuzz_seconds=${FUZZ_SECONDS:-60}
+ini_seconds=$((fuzz_seconds / 6 > 0 ? fuzz_seconds / 6 : 1))
+json_seconds=$((fuzz_seconds - ini_seconds > 0 ? fuzz_seconds - ini_seconds : 1))
 
 build_fuzz() {
   if [[ ! -f $dir/CMakeCache.txt ]]; then
@@ -19,25 +22,26 @@ build_fuzz() {
   cmake --build "$dir" -j"$(nproc)"
 }
 
+# run_fuzzer NAME SECONDS SEEDS
 run_fuzzer() {
-  local work start rc
+  local name=$1 seconds=$2 seeds=$3 work start rc
   work=$(mktemp -d)
   mkdir -p "$dir/artifacts"
   start=$(now_ms)
-  echo "=== json_fuzz for ${fuzz_seconds} s"
+  echo "=== $name for ${seconds} s"
   # New inputs go to the scratch directory; the committed seeds stay as they are.
-  timeout -k 10 $((fuzz_seconds + 120)) "$dir/json_fuzz" -max_total_time="$fuzz_seconds" -timeout=10 \
-    -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$PWD/$dir/artifacts/" "$work" tests/fuzz/corpus \
+  timeout -k 10 $((seconds + 120)) "$dir/$name" -max_total_time="$seconds" -timeout=10 \
+    -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$PWD/$dir/artifacts/" "$work" "$seeds" \
     >"$work.log" 2>&1
   rc=$?
   grep -E '^(stat::number_of_executed_units|stat::peak_rss_mb|Done|INFO: seed corpus)' "$work.log"
   rm -rf "$work"
   if [[ $rc -eq 0 ]]; then
-    echo "json_fuzz: passed in $(elapsed_since "$start")"
+    echo "$name: passed in $(elapsed_since "$start")"
     tier_add 1 0 0
   else
     tail -n 40 "$work.log"
-    echo "FAILED: json_fuzz exited with status $rc; reproducers in $dir/artifacts/"
+    echo "FAILED: $name exited with status $rc; reproducers in $dir/artifacts/"
     tier_add 0 1 0
   fi
   rm -f "$work.log"
@@ -59,7 +63,8 @@ if ! command -v clang++-14 >/dev/null; then
 elif ! build_fuzz; then
   tier_fail "build of $dir"
 else
-  run_fuzzer
+  run_fuzzer json_fuzz "$json_seconds" tests/fuzz/corpus
+  run_fuzzer ini_fuzz "$ini_seconds" tests/fuzz/ini_corpus
   run_differential
 fi
 tier_end fuzz
