@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
+#include <cctype>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/main_form.h"
+#include "storage/ini_text.h"
 #include "tests/hotkeys/fake_hotkey_platform.h"
 #include "tests/support/memory_form.h"
 
@@ -83,6 +84,62 @@ TEST_P(LoadTable, ShowsTheTextAndRegistersItsCombination) {
 }
 
 INSTANTIATE_TEST_SUITE_P(HotkeySetting, LoadTable, ::testing::ValuesIn(load_cases), [](const auto& info) {
+  std::string name;
+  for (char ch : info.param.behaviour) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+  return name;
+});
+
+// The same through whole config.ini files, read as the profile functions read them.
+struct FileCase {
+  std::string behaviour;
+  std::optional<std::string> file;  // nothing: no file
+  std::string caption;
+  HotkeyCombination registered;
+};
+
+const std::vector<FileCase> file_cases = {
+    {"no file", std::nullopt, "Alt + 1", {49, 1}},
+    {"an empty file", "", "Alt + 1", {49, 1}},
+    {"as the dialog writes it", "[编辑框]\r\n编辑框1热键=Ctrl + Shift + A\r\n[选择框]\r\n选择框1组合热键=真\r\n",
+     "Ctrl + Shift + A", {65, 6}},
+    {"a present empty value", "[编辑框]\r\n编辑框1热键=\r\n", "", {0, 0}},
+    {"a combination stored as false", "[编辑框]\r\n编辑框1热键=Alt + 1\r\n[选择框]\r\n选择框1组合热键=假\r\n",
+     "Alt + 1", {0, 0}},
+    {"hand-edited: other case, blanks, LF lines, quotes",
+     "[ 编辑框 ]\n  编辑框1热键 =  \"F4\"  \n[选择框]\n选择框1组合热键=假", "F4", {115, 0}},
+    {"Win alone", "[编辑框]\r\n编辑框1热键=Win\r\n[选择框]\r\n选择框1组合热键=假\r\n", "Win", {91, 8}},
+    {"garbage", "\x01\xff\xfe=]]][[\r\n\x81\x5c=\x00zz\r\n", "Alt + 1", {49, 1}},
+    {"keys in the wrong sections", "[选择框]\r\n编辑框1热键=F2\r\n", "Alt + 1", {49, 1}},
+};
+
+class FileTable : public ::testing::TestWithParam<FileCase> {};
+
+TEST_P(FileTable, ShowsTheTextAndRegistersItsCombination) {
+  const FileCase& c = GetParam();
+  FakeKeys keys;
+  FakeTick tick;
+  FakeThreads threads;
+  HotkeyRegistry registry(keys, tick, threads);
+  MemoryForm form(main_form());
+  HotkeySetting setting(
+      registry, form,
+      [&](std::string_view section, std::string_view key) -> std::optional<std::string> {
+        if (!c.file) return std::nullopt;
+        return ini_read(*c.file, section, key, 10240);
+      },
+      [](HotkeyCombination) {}, [](intptr_t) {});
+  setting.register_pause();
+  setting.load_and_register();
+  EXPECT_EQ(form.text(hotkey_button), c.caption);
+  if (c.registered.key_code == 0) {
+    EXPECT_EQ(setting.start_stop_hotkey_id(), 0);
+    return;
+  }
+  ASSERT_EQ(setting.start_stop_hotkey_id(), 1000002);
+  EXPECT_EQ((HotkeyCombination{registry.entries()[1].key_code, registry.entries()[1].modifiers}), c.registered);
+}
+
+INSTANTIATE_TEST_SUITE_P(HotkeySetting, FileTable, ::testing::ValuesIn(file_cases), [](const auto& info) {
   std::string name;
   for (char ch : info.param.behaviour) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
   return name;
