@@ -1,0 +1,59 @@
+#pragma once
+// The scheme buttons of the main window: save the script as a file in the data
+// folder, list the saved schemes in the scheme box, load the chosen one into the
+// script and delete it. A save or a load that fails is told to the user and leaves
+// the file, or the script, as it was.
+#include <string>
+#include <string_view>
+
+#include "platform/files.h"
+#include "platform/form.h"
+#include "platform/form_events.h"
+#include "platform/waiter.h"
+#include "script/script_list.h"
+#include "storage/scheme_prompts.h"
+
+namespace SchemeControls {
+inline constexpr std::string_view List = "组合框2方案";
+inline constexpr std::string_view SaveButton = "按钮5保存本方案";
+inline constexpr std::string_view LoadButton = "按钮使用方案";
+inline constexpr std::string_view DeleteButton = "按钮删除方案";
+}  // namespace SchemeControls
+
+class SchemeHandlers {
+ public:
+  // Everything passed in must outlive this object. `data_directory` has no trailing
+  // backslash.
+  SchemeHandlers(Form& form, ScriptList& script, Files& files, Waiter& waiter, SchemePrompts& prompts,
+                 std::string data_directory);
+
+  void install(FormEvents& events);
+
+  // Start-up: the data folder is made when missing, then the scheme box is filled.
+  void prepare_data_directory();
+
+  // Asks for a name (a cancelled dialog saves under the date and time) and writes
+  // the script there; then lists the schemes anew.
+  void save_scheme();
+  // The scheme chosen in the box replaces the script; nothing chosen, or a file that
+  // cannot be read, leaves the script as it was.
+  void load_scheme();
+  // The chosen scheme goes to the Recycle Bin where there is one; then the schemes
+  // are listed anew.
+  void delete_scheme();
+  // The box lists the data folder's schemes as the file system orders them, the
+  // first one chosen.
+  void refresh_scheme_list();
+
+  const std::string& data_directory() const { return data_directory_; }
+
+ private:
+  void ensure_data_directory();
+
+  Form& form_;
+  ScriptList& script_;
+  Files& files_;
+  Waiter& waiter_;
+  SchemePrompts& prompts_;
+  const std::string data_directory_;
+};

@@ -1,0 +1,338 @@
+// The scheme buttons on the in-memory main form, over the real file system in a
+// temporary folder, with the dialog's answers scripted and faults injected.
+#include "storage/scheme_handlers.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "app/main_form.h"
+#include "platform/native/posix_files.h"
+#include "storage/scheme_file.h"
+#include "tests/storage/counting_waiter.h"
+#include "tests/support/memory_form.h"
+#include "tests/support/memory_form_events.h"
+#include "tests/support/temp_directory.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+namespace fs = std::filesystem;
+
+constexpr std::string_view stamp = "2024年03月05日 14时07分09秒";
+
+class ScriptedPrompts : public SchemePrompts {
+ public:
+  std::string ask_save_path(std::string_view title, std::string_view initial_directory, std::string_view default_name,
+                            std::string_view filter) override {
+    asked.push_back(std::string(title) + "|" + std::string(initial_directory) + "|" + std::string(default_name) + "|" +
+                    std::string(filter));
+    return answer;
+  }
+  std::string timestamp_name() override { return std::string(stamp); }
+  void report_failure(std::string_view message) override { failures.emplace_back(message); }
+
+  std::string answer;  // the empty text: the user cancels
+  Lines asked;
+  Lines failures;
+};
+
+// The real files, except that writes or reads can be made to fail as a full disk or
+// a locked file would, without touching anything.
+class FaultyFiles : public PosixFiles {
+ public:
+  FileContent read_all(std::string_view path) const override {
+    if (fail_reads) return {std::nullopt, "另一个程序正在使用此文件"};
+    return PosixFiles::read_all(path);
+  }
+  FileStatus replace_all(std::string_view path, std::string_view bytes) override {
+    if (fail_writes) return {false, "磁盘空间不足"};
+    return PosixFiles::replace_all(path, bytes);
+  }
+  bool fail_reads = false;
+  bool fail_writes = false;
+};
+
+class SchemeHandlersTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directories(fs::path(data_folder()));
+    handlers.install(events);
+  }
+  // The data folder as the file system names it.
+  std::string data_folder() const { return PosixFiles::system_path(data); }
+  std::string on_disk(const std::string& name) const { return TempDirectory::read(data_folder() + "/" + name); }
+  bool exists(const std::string& name) const { return fs::exists(fs::path(data_folder() + "/" + name)); }
+  void put(const std::string& name, const std::string& bytes) { TempDirectory::write(data_folder() + "/" + name, bytes); }
+  void add_rows(const Lines& lines) {
+    for (const std::string& line : lines) script.add_step("shown", line, ScriptList::AddMode::Append);
+  }
+  Lines rows() const {
+    Lines out;
+    for (int i = 0; i < script.row_count(); ++i) out.push_back(script.code_line(i));
+    return out;
+  }
+  Lines entries() const { return form.items(SchemeControls::List); }
+  void choose(const std::string& name) {
+    Lines all = entries();
+    auto it = std::find(all.begin(), all.end(), name);
+    ASSERT_NE(it, all.end()) << name;
+    form.select_index(SchemeControls::List, static_cast<int>(it - all.begin()));
+  }
+
+  TempDirectory dir;
+  const std::string data = dir.path() + "\\程序\\data";
+  MemoryForm form{main_form()};
+  MemoryFormEvents events;
+  ScriptList script;
+  FaultyFiles files;
+  CountingWaiter waiter;
+  ScriptedPrompts prompts;
+  SchemeHandlers handlers{form, script, files, waiter, prompts, data};
+};
+
+TEST_F(SchemeHandlersTest, SaveAsksInTheDataFolderForTheDefaultName) {
+  events.click(SchemeControls::SaveButton);
+  EXPECT_EQ(prompts.asked, Lines{"保存文件|" + data + "|按键.vorn|*.vorn"});
+}
+
+struct SaveCase {
+  std::string behaviour;
+  std::string answer;  // relative to the data folder; empty: cancelled
+  std::string file;    // what appears in the data folder
+};
+
+TEST_F(SchemeHandlersTest, SaveWritesTheChosenOrDatedFileWithTheExtensionRules) {
+  const SaveCase cases[] = {
+      {"a bare name", "test", "test.vorn"},
+      {"the name with its extension", "按键.vorn", "按键.vorn"},
+      {"a doubled extension", "two.vorn.vorn", "two.vorn"},
+      {"upper case gains the extension", "TEST.VORN", "TEST.VORN.vorn"},
+      {"a cancelled dialog", "", std::string(stamp) + ".vorn"},
+  };
+  add_rows({R"(["等待时间","200","毫秒",""])", "", "B"});
+  for (const SaveCase& c : cases) {
+    prompts.answer = c.answer.empty() ? "" : join_path(data, c.answer);
+    events.click(SchemeControls::SaveButton);
+    ASSERT_TRUE(exists(c.file)) << c.behaviour;
+    EXPECT_EQ(on_disk(c.file), "[\"等待时间\",\"200\",\"毫秒\",\"\"]\r\n\r\nB\r\n") << c.behaviour;
+  }
+  EXPECT_EQ(entries().size(), 5u);
+  EXPECT_TRUE(prompts.failures.empty());
+}
+
+TEST_F(SchemeHandlersTest, AnEmptyScriptSavesAsAZeroByteFile) {
+  prompts.answer = join_path(data, "empty");
+  events.click(SchemeControls::SaveButton);
+  ASSERT_TRUE(exists("empty.vorn"));
+  EXPECT_EQ(fs::file_size(fs::path(data_folder() + "/empty.vorn")), 0u);
+}
+
+TEST_F(SchemeHandlersTest, SavingOverASchemeReplacesItWithoutAQuestion) {
+  put("old.vorn", "A\r\nB\r\nC\r\n");
+  add_rows({"new"});
+  prompts.answer = join_path(data, "old.vorn");
+  events.click(SchemeControls::SaveButton);
+  EXPECT_EQ(on_disk("old.vorn"), "new\r\n");
+  EXPECT_EQ(prompts.asked.size(), 1u);
+  EXPECT_TRUE(prompts.failures.empty());
+}
+
+TEST_F(SchemeHandlersTest, AfterASaveTheListIsFilledAnewWithTheFirstChosen) {
+  put("a.vorn", "");
+  handlers.refresh_scheme_list();
+  ASSERT_EQ(entries(), Lines{"a.vorn"});
+  prompts.answer = join_path(data, "b");
+  events.click(SchemeControls::SaveButton);
+  Lines listed = entries();
+  std::sort(listed.begin(), listed.end());
+  EXPECT_EQ(listed, (Lines{"a.vorn", "b.vorn"}));
+  EXPECT_EQ(form.selected_index(SchemeControls::List), 0);
+  EXPECT_EQ(form.selected_text(SchemeControls::List), entries().front());
+}
+
+TEST_F(SchemeHandlersTest, ACancelledSaveMakesTheDataFolderWhenItHasGone) {
+  fs::remove_all(fs::path(PosixFiles::system_path(dir.path() + "\\程序")));
+  add_rows({"A"});
+  events.click(SchemeControls::SaveButton);
+  EXPECT_EQ(on_disk(std::string(stamp) + ".vorn"), "A\r\n");
+  EXPECT_EQ(entries(), Lines{std::string(stamp) + ".vorn"});
+}
+
+struct FailedSaveCase {
+  std::string behaviour;
+  bool injected;       // the file system refuses the write
+  std::string answer;  // the chosen path
+  std::string reason;  // part of the message
+};
+
+// A write that fails leaves the old file whole, tells the user which file and why,
+// and still lists the schemes anew.
+TEST_F(SchemeHandlersTest, AFailedSaveLeavesTheOldFileAndSaysWhy) {
+  const std::string old_bytes = "old\r\n";
+  const FailedSaveCase cases[] = {
+      {"a full disk", true, join_path(data, "kept.vorn"), "磁盘空间不足"},
+      {"a folder that does not exist", false, join_path(data, "missing\\kept.vorn"), "原因："},
+      {"a folder in the way", false, join_path(data, "folder.vorn"), "原因："},
+  };
+  fs::create_directory(fs::path(data_folder() + "/folder.vorn"));
+  add_rows({"new"});
+  for (const FailedSaveCase& c : cases) {
+    put("kept.vorn", old_bytes);
+    form.set_items(SchemeControls::List, {});
+    prompts.failures.clear();
+    files.fail_writes = c.injected;
+    prompts.answer = c.answer;
+    events.click(SchemeControls::SaveButton);
+    EXPECT_EQ(on_disk("kept.vorn"), old_bytes) << c.behaviour;
+    ASSERT_EQ(prompts.failures.size(), 1u) << c.behaviour;
+    EXPECT_NE(prompts.failures[0].find("方案没有保存"), std::string::npos) << c.behaviour;
+    EXPECT_NE(prompts.failures[0].find(c.answer), std::string::npos) << c.behaviour << ": " << prompts.failures[0];
+    EXPECT_NE(prompts.failures[0].find(c.reason), std::string::npos) << c.behaviour << ": " << prompts.failures[0];
+    EXPECT_EQ(entries(), Lines{"kept.vorn"}) << c.behaviour;
+    Lines left;
+    for (const auto& e : fs::directory_iterator(fs::path(data_folder()))) left.push_back(e.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (Lines{"folder.vorn", "kept.vorn"})) << c.behaviour << ": no temporary file is left";
+  }
+}
+
+struct LoadCase {
+  std::string behaviour;
+  std::string bytes;
+  Lines rows;
+};
+
+TEST_F(SchemeHandlersTest, LoadReplacesTheScriptWithTheChosenFilesLines) {
+  const LoadCase cases[] = {
+      {"two lines", "[\"键盘按键\",\"A\",\"单按\",\"\"]\r\nB\r\n", {"[\"键盘按键\",\"A\",\"单按\",\"\"]", "B"}},
+      {"an empty line loads as an empty row", "A\r\n\r\nB\r\n", {"A", "", "B"}},
+      {"no final CRLF", "A\r\nB", {"A", "B"}},
+      {"a NUL byte ends the text", std::string("A\r\nB\0C\r\n", 9), {"A", "B"}},
+      {"an empty file empties the script", "", {}},
+  };
+  for (const LoadCase& c : cases) {
+    script.clear();
+    add_rows({"before 1", "before 2"});
+    script.select(1);
+    put("方案.vorn", c.bytes);
+    handlers.refresh_scheme_list();
+    choose("方案.vorn");
+    events.click(SchemeControls::LoadButton);
+    EXPECT_EQ(rows(), c.rows) << c.behaviour;
+    for (int i = 0; i < script.row_count(); ++i) {
+      EXPECT_EQ(script.row(i).number, "") << c.behaviour;
+      EXPECT_EQ(script.row(i).display_text, "") << c.behaviour;
+    }
+    EXPECT_TRUE(prompts.failures.empty()) << c.behaviour;
+  }
+}
+
+TEST_F(SchemeHandlersTest, LoadWithNothingChosenLeavesTheScript) {
+  add_rows({"A", "B"});
+  handlers.refresh_scheme_list();  // no schemes: nothing chosen
+  ASSERT_EQ(form.selected_index(SchemeControls::List), -1);
+  events.click(SchemeControls::LoadButton);
+  EXPECT_EQ(rows(), (Lines{"A", "B"}));
+  EXPECT_TRUE(prompts.failures.empty());
+}
+
+struct FailedLoadCase {
+  std::string behaviour;
+  bool injected;
+  std::string reason;
+};
+
+// The unsaved script is not lost to a file that cannot be read.
+TEST_F(SchemeHandlersTest, AFailedLoadLeavesTheScriptAndSaysWhy) {
+  const FailedLoadCase cases[] = {
+      {"a locked file", true, "另一个程序正在使用此文件"},
+      {"a file deleted since it was listed", false, "原因："},
+  };
+  add_rows({"unsaved 1", "unsaved 2"});
+  for (const FailedLoadCase& c : cases) {
+    prompts.failures.clear();
+    put("gone.vorn", "X\r\n");
+    handlers.refresh_scheme_list();
+    choose("gone.vorn");
+    if (!c.injected) fs::remove(fs::path(data_folder() + "/gone.vorn"));
+    files.fail_reads = c.injected;
+    events.click(SchemeControls::LoadButton);
+    EXPECT_EQ(rows(), (Lines{"unsaved 1", "unsaved 2"})) << c.behaviour;
+    ASSERT_EQ(prompts.failures.size(), 1u) << c.behaviour;
+    EXPECT_NE(prompts.failures[0].find("方案没有载入"), std::string::npos) << c.behaviour;
+    EXPECT_NE(prompts.failures[0].find(join_path(data, "gone.vorn")), std::string::npos) << c.behaviour;
+    EXPECT_NE(prompts.failures[0].find(c.reason), std::string::npos) << c.behaviour << ": " << prompts.failures[0];
+  }
+}
+
+TEST_F(SchemeHandlersTest, DeleteRemovesTheChosenSchemeAndListsTheRest) {
+  put("a.vorn", "A\r\n");
+  put("b.vorn", "B\r\n");
+  handlers.refresh_scheme_list();
+  choose("b.vorn");
+  events.click(SchemeControls::DeleteButton);
+  EXPECT_FALSE(exists("b.vorn"));
+  EXPECT_TRUE(exists("a.vorn"));
+  EXPECT_EQ(entries(), Lines{"a.vorn"});
+  EXPECT_EQ(form.selected_text(SchemeControls::List), "a.vorn");
+  events.click(SchemeControls::DeleteButton);
+  EXPECT_FALSE(exists("a.vorn"));
+  EXPECT_EQ(entries(), Lines{});
+  EXPECT_EQ(form.selected_index(SchemeControls::List), -1);
+  EXPECT_TRUE(fs::is_directory(fs::path(data_folder())));
+}
+
+TEST_F(SchemeHandlersTest, DeleteWithNothingChosenDeletesNothing) {
+  put("a.vorn", "A\r\n");
+  events.click(SchemeControls::DeleteButton);  // the box was never filled
+  EXPECT_TRUE(exists("a.vorn"));
+  EXPECT_TRUE(fs::is_directory(fs::path(data_folder())));
+  EXPECT_EQ(entries(), Lines{"a.vorn"});  // but listed anew
+}
+
+TEST_F(SchemeHandlersTest, TheListHoldsOnlySchemeFilesAndHandlesMessagesMeanwhile) {
+  for (const char* name : {"a.vorn", "乙.vorn", "C.VORN", "notes.txt", "a.vorn.bak"}) put(name, "");
+  fs::create_directory(fs::path(data_folder() + "/folder.vorn"));
+  handlers.refresh_scheme_list();
+  Lines listed = entries();
+  std::sort(listed.begin(), listed.end());
+  EXPECT_EQ(listed, (Lines{"C.VORN", "a.vorn", "乙.vorn"}));
+  EXPECT_EQ(form.selected_index(SchemeControls::List), 0);
+  EXPECT_EQ(waiter.dispatches, 3);
+}
+
+// A click handled while the listing dispatches messages refills the box itself; the
+// outer listing then puts its own names in place instead of adding to them.
+TEST_F(SchemeHandlersTest, ARefreshInsideTheListingsMessagesLeavesNoDoubles) {
+  put("a.vorn", "");
+  put("b.vorn", "");
+  bool inner = false;
+  waiter.on_dispatch = [&] {
+    if (inner) return;
+    inner = true;
+    handlers.refresh_scheme_list();
+  };
+  handlers.refresh_scheme_list();
+  EXPECT_EQ(entries().size(), 2u);
+}
+
+TEST_F(SchemeHandlersTest, StartUpMakesAMissingDataFolderAndLeavesTheBoxEmpty) {
+  fs::remove_all(fs::path(PosixFiles::system_path(dir.path() + "\\程序")));
+  form.set_items(SchemeControls::List, {"stale.vorn"});
+  handlers.prepare_data_directory();
+  EXPECT_TRUE(fs::is_directory(fs::path(data_folder())));
+  EXPECT_EQ(entries(), Lines{});
+  EXPECT_EQ(form.selected_index(SchemeControls::List), -1);
+}
+
+TEST_F(SchemeHandlersTest, StartUpListsTheSchemesOfAnExistingFolder) {
+  put("a.vorn", "kept\r\n");
+  handlers.prepare_data_directory();
+  EXPECT_EQ(entries(), Lines{"a.vorn"});
+  EXPECT_EQ(form.selected_text(SchemeControls::List), "a.vorn");
+  EXPECT_EQ(on_disk("a.vorn"), "kept\r\n");
+}
+
+}  // namespace
