@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/form_layout.h"
+
 class Form {
  public:
   virtual ~Form() = default;
@@ -30,6 +32,10 @@ class Form {
 
   virtual void focus(std::string_view control) = 0;
   virtual void select_all_text(std::string_view control) = 0;
+
+  // The names of the window's controls of one kind (edit boxes or check boxes are
+  // asked for), in the order they were created.
+  virtual std::vector<std::string> controls_of_kind(ControlKind kind) const = 0;
 
   // Timer controls: period in milliseconds, 0 meaning stopped (see TimerPeriod).
   virtual void set_timer_period(std::string_view control, int32_t period_ms) = 0;

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <type_traits>
 
 #include "platform/codepage.h"
@@ -119,6 +120,49 @@ void Win32Form::focus(std::string_view name) {
 
 void Win32Form::select_all_text(std::string_view name) {
   on_window_thread([&] { SendMessageW(control(name), EM_SETSEL, 0, -1); });
+}
+
+namespace {
+
+bool has_class(HWND window, const wchar_t* name) {
+  wchar_t found[32] = {};
+  return GetClassNameW(window, found, static_cast<int>(std::size(found))) > 0 && lstrcmpiW(found, name) == 0;
+}
+
+bool is_of_kind(HWND window, ControlKind kind) {
+  if (kind == ControlKind::EditBox) return has_class(window, L"Edit");
+  if (kind != ControlKind::CheckBox || !has_class(window, L"Button")) return false;
+  LONG_PTR type = GetWindowLongPtrW(window, GWL_STYLE) & BS_TYPEMASK;
+  return type == BS_CHECKBOX || type == BS_AUTOCHECKBOX;
+}
+
+BOOL CALLBACK collect_child(HWND child, LPARAM children) {
+  reinterpret_cast<std::vector<HWND>*>(children)->push_back(child);
+  return TRUE;
+}
+
+}  // namespace
+
+std::vector<std::string> Win32Form::controls_of_kind(ControlKind kind) const {
+  return on_window_thread([&] {
+    std::vector<HWND> children;
+    if (window_.handle()) EnumChildWindows(window_.handle(), collect_child, reinterpret_cast<LPARAM>(&children));
+    const FormLayout& layout = window_.layout();
+    std::vector<int> indexes;
+    for (HWND child : children) {
+      int index = control_index(layout, GetDlgCtrlID(child));
+      // An editable combo box's own edit field has an id too; only the form's
+      // controls themselves count.
+      if (index >= 0 && control(layout.controls[static_cast<size_t>(index)].name) == child && is_of_kind(child, kind))
+        indexes.push_back(index);
+    }
+    // Windows come in their stacking order, which the form rearranges; ids follow
+    // the order of creation.
+    std::sort(indexes.begin(), indexes.end());
+    std::vector<std::string> names;
+    for (int index : indexes) names.emplace_back(layout.controls[static_cast<size_t>(index)].name);
+    return names;
+  });
 }
 
 TimerPeriod* Win32Form::timer(std::string_view name) {

@@ -44,6 +44,9 @@ class Win32Form : public Form, public FormEventTable {
   void set_items(std::string_view control, const std::vector<std::string>& items) override;
   void focus(std::string_view control) override;
   void select_all_text(std::string_view control) override;
+  // Enumerates the window's child windows: class Edit for edit boxes, check box
+  // buttons for check boxes.
+  std::vector<std::string> controls_of_kind(ControlKind kind) const override;
   void set_timer_period(std::string_view control, int32_t period_ms) override;
   int32_t timer_period(std::string_view control) const override;
 

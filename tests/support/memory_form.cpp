@@ -18,6 +18,7 @@ MemoryForm::MemoryForm(const FormLayout& layout) {
     control.checked = (c.style & ControlStyle::Checked) != 0;
     control.enabled = (c.style & ControlStyle::Disabled) == 0;
     controls_.emplace(std::string(c.name), std::move(control));
+    created_.emplace_back(c.name, c.kind);
   }
 }
 
@@ -104,6 +105,13 @@ void MemoryForm::select_all_text(std::string_view control) {
   std::lock_guard lock(mutex_);
   at(control);
   actions_.push_back("select_all:" + std::string(control));
+}
+
+std::vector<std::string> MemoryForm::controls_of_kind(ControlKind kind) const {
+  std::vector<std::string> names;
+  for (const auto& [name, k] : created_)
+    if (k == kind) names.push_back(name);
+  return names;
 }
 
 void MemoryForm::set_timer_period(std::string_view control, int32_t period_ms) {

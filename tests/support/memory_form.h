@@ -25,6 +25,7 @@ class MemoryForm : public Form {
   void set_items(std::string_view control, const std::vector<std::string>& items) override;
   void focus(std::string_view control) override;
   void select_all_text(std::string_view control) override;
+  std::vector<std::string> controls_of_kind(ControlKind kind) const override;
   void set_timer_period(std::string_view control, int32_t period_ms) override;
   int32_t timer_period(std::string_view control) const override;
 
@@ -51,5 +52,6 @@ class MemoryForm : public Form {
 
   mutable std::mutex mutex_;
   std::map<std::string, Control, std::less<>> controls_;
+  std::vector<std::pair<std::string, ControlKind>> created_;  // the layout's order
   std::vector<std::string> actions_;
 };
