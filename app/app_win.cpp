@@ -17,7 +17,7 @@ namespace {
 // The start-up steps of the later parts are called from here, in this order: the
 // Pause hotkey's registration, the start/stop hotkey setting, the data directory,
 // the scheme list.
-void on_main_window_created(const MainWindowServices&) {}
+void on_main_window_created(MainWindowHandlers& handlers) { handlers.schemes().prepare_data_directory(); }
 
 }  // namespace
 
@@ -37,7 +37,7 @@ int run_program(HINSTANCE instance, int show_command) {
   ScriptListView list_view(window, MainControls::ScriptList, script);
   Win32MainWindowServices services(process, script, window, form, instance);
   MainWindowHandlers handlers(services.services());
-  on_main_window_created(services.services());
+  on_main_window_created(handlers);
 
   window.show(show_command);
   dispatch_until_closed(window);

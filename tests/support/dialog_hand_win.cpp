@@ -12,11 +12,15 @@ struct Search {
   HWND found;
 };
 
+// By message, which reaches a control of another process too (GetWindowText does not).
 std::u16string text_of(HWND window) {
-  int n = GetWindowTextLengthW(window);
-  std::u16string text(static_cast<size_t>(n > 0 ? n : 0) + 1, u'\0');
-  n = GetWindowTextW(window, reinterpret_cast<wchar_t*>(text.data()), static_cast<int>(text.size()));
-  text.resize(n > 0 ? static_cast<size_t>(n) : 0);
+  DWORD_PTR length = 0;
+  if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 5000, &length)) return {};
+  std::u16string text(length + 1, u'\0');
+  DWORD_PTR copied = 0;
+  SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG, 5000,
+                      &copied);
+  text.resize(copied < text.size() ? copied : 0);
   return text;
 }
 
