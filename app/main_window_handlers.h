@@ -48,6 +48,8 @@ class MainWindowHandlers {
   StepEditor& step_editor() { return step_editor_; }
   // And the start/stop hotkey's toggle here.
   RunControl& run_control() { return run_control_; }
+  // Which keys are the run's own, for the hotkeys.
+  HeldInputTracker& held_input() { return held_input_; }
 
  private:
   StepEditor step_editor_;
