@@ -6,11 +6,9 @@
 #include "app/main_window_services_win.h"
 #include "app/process_state.h"
 #include "app/program_hotkeys_win.h"
-#include "platform/win32/executable_directory.h"
 #include "platform/win32/form_window.h"
 #include "platform/win32/message_loop.h"
 #include "platform/win32/script_list_view.h"
-#include "platform/win32/win32_files.h"
 #include "platform/win32/win32_form.h"
 #include "platform/win32/win32_virtual_desktop.h"
 
@@ -19,7 +17,10 @@ namespace {
 // The window, its controls and their handlers exist, and the user cannot act yet.
 // The start-up steps, in this order: the Pause hotkey's registration, the start/stop
 // hotkey setting, the data directory, the scheme list.
-void on_main_window_created(ProgramHotkeys& hotkeys) { hotkeys.register_at_start_up(); }
+void on_main_window_created(ProgramHotkeys& hotkeys, MainWindowHandlers& handlers) {
+  hotkeys.register_at_start_up();
+  handlers.schemes().prepare_data_directory();
+}
 
 }  // namespace
 
@@ -31,8 +32,6 @@ int run_program(HINSTANCE instance, int show_command) {
   ExitHandler exit_handler;
   ProcessState process;
   process.virtual_desktop = read_virtual_desktop();
-  Win32Files files;
-  const std::string directory = executable_directory();
 
   ScriptList script;
   FormWindow window(main_form(), instance);
@@ -41,8 +40,8 @@ int run_program(HINSTANCE instance, int show_command) {
   ScriptListView list_view(window, MainControls::ScriptList, script);
   Win32MainWindowServices services(process, script, window, form, instance);
   MainWindowHandlers handlers(services.services());
-  ProgramHotkeys hotkeys(services.services(), handlers, files, directory, instance, window.handle());
-  on_main_window_created(hotkeys);
+  ProgramHotkeys hotkeys(services.services(), handlers, instance, window.handle());
+  on_main_window_created(hotkeys, handlers);
 
   window.show(show_command);
   dispatch_until_closed(window);

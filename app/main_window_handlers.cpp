@@ -10,10 +10,13 @@ MainWindowHandlers::MainWindowHandlers(const MainWindowServices& services)
       held_input_(services.input),
       injector_(held_input_, services.waiter, services.process.virtual_desktop),
       interpreter_(services.script, injector_, services.waiter),
-      run_control_(services.form, interpreter_, services.process.run_active, services.stop, held_input_) {
+      run_control_(services.form, interpreter_, services.process.run_active, services.stop, held_input_),
+      schemes_(services.form, services.script, services.files, services.waiter, services.scheme_prompts,
+               services.data_directory) {
   install_run_mode(services.form, services.events);
   step_editor_.install(services.events);
   list_editor_.install(services.events);
   run_control_.install(services.events);
   install_stop_run_on_close(services.events, run_control_);
+  schemes_.install(services.events);
 }

@@ -10,6 +10,7 @@
 #include "engine/run_control.h"
 #include "engine/step_interpreter.h"
 #include "platform/cursor_reader.h"
+#include "platform/files.h"
 #include "platform/form.h"
 #include "platform/form_events.h"
 #include "platform/gui_thread.h"
@@ -21,6 +22,8 @@
 #include "script/list_editor.h"
 #include "script/script_list.h"
 #include "script/step_editor.h"
+#include "storage/scheme_handlers.h"
+#include "storage/scheme_prompts.h"
 
 // What the handlers reach, owned by the composition root for the life of the window.
 struct MainWindowServices {
@@ -35,6 +38,10 @@ struct MainWindowServices {
   InputSink& input;
   Waiter& waiter;
   StopSignal& stop;
+  Files& files;
+  SchemePrompts& scheme_prompts;
+  // Where the schemes are kept: the data folder beside the program.
+  std::string data_directory;
 };
 
 class MainWindowHandlers {
@@ -50,6 +57,8 @@ class MainWindowHandlers {
   RunControl& run_control() { return run_control_; }
   // Which keys are the run's own, for the hotkeys.
   HeldInputTracker& held_input() { return held_input_; }
+  // The data folder and the scheme box are prepared here at start-up.
+  SchemeHandlers& schemes() { return schemes_; }
 
  private:
   StepEditor step_editor_;
@@ -59,4 +68,5 @@ class MainWindowHandlers {
   InputInjector injector_;
   StepInterpreter interpreter_;
   RunControl run_control_;
+  SchemeHandlers schemes_;
 };

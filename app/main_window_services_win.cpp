@@ -2,10 +2,12 @@
 
 #include "app/code_edit_form.h"
 #include "app/main_form.h"
+#include "platform/win32/executable_directory.h"
 
 Win32MainWindowServices::Win32MainWindowServices(ProcessState& process, ScriptList& script, FormWindow& window,
                                                  Win32Form& form, HINSTANCE instance)
     : code_edit_window_(code_edit_form(), instance, window.handle()),
+      scheme_prompts_(window.handle(), product_title),
       services_{process,
                 script,
                 form,
@@ -16,4 +18,7 @@ Win32MainWindowServices::Win32MainWindowServices(ProcessState& process, ScriptLi
                 [&form](ScreenPoint p) { form.popup_menu(MainControls::ListMenu, p.x, p.y); },
                 input_,
                 waiter_,
-                stop_} {}
+                stop_,
+                files_,
+                scheme_prompts_,
+                executable_directory() + "\\data"} {}

@@ -7,6 +7,7 @@
 #include "app/process_state.h"
 #include "platform/win32/form_window.h"
 #include "platform/win32/win32_cursor_reader.h"
+#include "platform/win32/win32_files.h"
 #include "platform/win32/win32_form.h"
 #include "platform/win32/win32_gui_thread.h"
 #include "platform/win32/win32_input_sink.h"
@@ -14,6 +15,7 @@
 #include "platform/win32/win32_stop_signal.h"
 #include "platform/win32/win32_waiter.h"
 #include "script/script_list.h"
+#include "storage/scheme_prompts_win.h"
 
 class Win32MainWindowServices {
  public:
@@ -35,5 +37,7 @@ class Win32MainWindowServices {
   Win32InputSink input_;
   Win32StopSignal stop_;
   Win32Waiter waiter_{stop_};
+  Win32Files files_;
+  Win32SchemePrompts scheme_prompts_;
   MainWindowServices services_;
 };

@@ -2,16 +2,18 @@
 
 #include "hotkeys/hotkey_dialog.h"
 #include "hotkeys/hotkey_release_wait.h"
+#include "platform/win32/executable_directory.h"
 
-ProgramHotkeys::ProgramHotkeys(const MainWindowServices& services, MainWindowHandlers& handlers, Files& files,
-                               const std::string& executable_directory, HINSTANCE instance, HWND main_window)
+ProgramHotkeys::ProgramHotkeys(const MainWindowServices& services, MainWindowHandlers& handlers, HINSTANCE instance,
+                               HWND main_window)
     : services_(services),
       handlers_(handlers),
-      config_path_(executable_directory + "\\config.ini"),
+      program_directory_(executable_directory()),
+      config_path_(program_directory_ + "\\config.ini"),
       user_keys_(system_keys_, handlers.held_input()),
       registry_(user_keys_, tick_, threads_),
-      config_(files, config_path_),
-      store_(files, executable_directory),
+      config_(services.files, config_path_),
+      store_(services.files, program_directory_),
       setting_(
           registry_, services.form, [this](std::string_view section, std::string_view key) { return config_.read(section, key); },
           [this](HotkeyCombination hotkey) {

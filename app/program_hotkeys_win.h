@@ -12,7 +12,6 @@
 #include "hotkeys/hotkey_registry.h"
 #include "hotkeys/hotkey_setting.h"
 #include "hotkeys/user_key_state.h"
-#include "platform/files.h"
 #include "platform/win32/win32_detached_threads.h"
 #include "platform/win32/win32_key_state.h"
 #include "platform/win32/win32_modal_window.h"
@@ -22,9 +21,9 @@
 
 class ProgramHotkeys {
  public:
-  // `executable_directory` holds config.ini.
-  ProgramHotkeys(const MainWindowServices& services, MainWindowHandlers& handlers, Files& files,
-                 const std::string& executable_directory, HINSTANCE instance, HWND main_window);
+  // config.ini is beside the program.
+  ProgramHotkeys(const MainWindowServices& services, MainWindowHandlers& handlers, HINSTANCE instance,
+                 HWND main_window);
   ~ProgramHotkeys();
   ProgramHotkeys(const ProgramHotkeys&) = delete;
   ProgramHotkeys& operator=(const ProgramHotkeys&) = delete;
@@ -37,6 +36,7 @@ class ProgramHotkeys {
 
   const MainWindowServices& services_;
   MainWindowHandlers& handlers_;
+  std::string program_directory_;
   std::string config_path_;
   Win32KeyState system_keys_;
   UserKeyState user_keys_;

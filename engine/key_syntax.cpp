@@ -26,6 +26,14 @@ constexpr std::array<NamedKey, 28> named_keys{{
 }};
 
 constexpr uint8_t enter_key = 0x0D;
+constexpr uint8_t tab_key = 0x09;
+
+// Line breaks and tabs are keys: a window takes a CR or TAB character for nothing.
+KeyStroke character_stroke(char32_t c) {
+  if (c == u'\r' || c == u'\n') return {.virtual_key = enter_key};
+  if (c == u'\t') return {.virtual_key = tab_key};
+  return {.character = c};
+}
 
 char16_t upper(char16_t c) { return (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - 32) : c; }
 
@@ -72,8 +80,9 @@ std::optional<KeyStroke> braced(std::u16string_view content) {
   }
   auto [c, units] = character_at(name, 0);
   if (units == name.size()) {
-    stroke.character = c;
-    return stroke;
+    KeyStroke typed = character_stroke(c);
+    typed.repeat = stroke.repeat;
+    return typed;
   }
   for (const NamedKey& k : named_keys) {
     if (same_name(k.name, name)) {
@@ -134,9 +143,12 @@ std::optional<std::vector<KeyStroke>> parse(std::u16string_view text) {
       i = close + 1;
     } else if (c == u'}') {
       return std::nullopt;
+    } else if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
+      add(character_stroke(c));  // one line break, one Enter
+      i += 2;
     } else {
       auto [ch, units] = character_at(text, i);
-      add({.character = ch});
+      add(character_stroke(ch));
       i += units;
     }
   }

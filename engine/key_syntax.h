@@ -2,7 +2,9 @@
 // The shell's key syntax, as our typist reads it. A character types itself; braces
 // name a key ("{ENTER}", "{TAB 3}") or a character ("{+}", "{} 2}") with an optional
 // repeat count; "+", "^" and "%" hold Shift, Ctrl and Alt over the next key or the
-// next parenthesised group; "~" is Enter. Braces and parentheses must match.
+// next parenthesised group; "~" is Enter. Braces and parentheses must match. A line
+// break (CR LF, a lone CR or a lone LF) presses Enter once and a tab presses Tab, as
+// a person typing the text would.
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -45,6 +45,13 @@ class ScriptList {
 
   ScriptRow row(int row) const;
   std::string code_line(int row) const;
+  // Calls `visit` with every row's code line in order, under one lock and without
+  // copies: a whole script read at once (a save) sees no edit half made.
+  template <class Visit>
+  void visit_code_lines(Visit visit) const {
+    std::shared_lock lock(mutex_);
+    for (const ScriptRow& r : rows_) visit(std::string_view(r.code_line));
+  }
   void set_code_line(int row, std::string_view text);
   void delete_row(int row);
   void clear();

@@ -20,9 +20,11 @@ std::string with_scheme_extension(std::string_view path) {
 }
 
 std::string scheme_content(const ScriptList& script) {
+  size_t size = 0;
+  script.visit_code_lines([&](std::string_view line) { size += line.size() + 2; });
   std::string bytes;
-  const int rows = script.row_count();
-  for (int i = 0; i < rows; ++i) bytes.append(script.code_line(i)).append("\r\n");
+  bytes.reserve(size);
+  script.visit_code_lines([&](std::string_view line) { bytes.append(line).append("\r\n"); });
   return bytes;
 }
 

@@ -6,6 +6,7 @@
 #include "app/main_form.h"
 #include "tests/engine/fake_waits.h"
 #include "tests/engine/recording_sink.h"
+#include "tests/support/memory_files.h"
 #include "tests/support/memory_form.h"
 #include "tests/support/fixed_cursor.h"
 #include "tests/support/memory_form_events.h"
@@ -13,6 +14,17 @@
 #include "tests/support/queued_gui_thread.h"
 
 namespace {
+
+// Cancels every dialog and has nothing to tell.
+class NoPrompts : public SchemePrompts {
+ public:
+  std::string ask_save_path(std::string_view, std::string_view, std::string_view, std::string_view) override {
+    return {};
+  }
+  std::string timestamp_name() override { return "dated"; }
+  void report_failure(std::string_view message) override { failures.emplace_back(message); }
+  std::vector<std::string> failures;
+};
 
 class MainWindowHandlersTest : public ::testing::Test {
  protected:
@@ -28,8 +40,11 @@ class MainWindowHandlersTest : public ::testing::Test {
   RecordingSink input{clock};
   FakeStopSignal stop;
   FakeWaiter waiter{clock, stop};
+  MemoryFiles files;
+  NoPrompts prompts;
   MainWindowHandlers handlers{{process, script, form, events, gui, cursor, code_edit_window,
-                               [this](ScreenPoint p) { menus.push_back(p); }, input, waiter, stop}};
+                               [this](ScreenPoint p) { menus.push_back(p); }, input, waiter, stop, files, prompts,
+                               "C:\\prog\\data"}};
 };
 
 TEST_F(MainWindowHandlersTest, InstallTheRunModeButtons) {
@@ -114,6 +129,22 @@ TEST_F(MainWindowHandlersTest, TheListOpensItsMenuAndTheDialogAndTheMenuEdits) {
   EXPECT_EQ(code_edit_window.form().text("编辑框1"), script.code_line(0));
   events.choose(MainControls::ListMenu, "全部删除");
   EXPECT_EQ(script.row_count(), 0);
+}
+
+TEST_F(MainWindowHandlersTest, TheSchemeButtonsSaveLoadAndDeleteInTheDataFolder) {
+  files.folders.insert("C:");
+  handlers.schemes().prepare_data_directory();
+  EXPECT_TRUE(files.folders.count("C:\\prog\\data"));
+  script.append_code_line("A");
+  events.click("按钮5保存本方案");
+  EXPECT_EQ(files.files.at("C:\\prog\\data\\dated.vorn"), "A\r\n");
+  EXPECT_EQ(form.selected_text("组合框2方案"), "dated.vorn");
+  script.clear();
+  events.click("按钮使用方案");
+  EXPECT_EQ(script.code_line(0), "A");
+  events.click("按钮删除方案");
+  EXPECT_EQ(files.files.count("C:\\prog\\data\\dated.vorn"), 0u);
+  EXPECT_TRUE(prompts.failures.empty());
 }
 
 }  // namespace

@@ -51,6 +51,15 @@ TEST(KeySyntax, ParsesCharactersKeysModifiersAndGroups) {
       {"a lone surrogate stands alone", std::u16string(1, char16_t(0xD83D)) + u"x", {ch(0xD83D), ch('x')}},
       {"a trailing modifier types nothing", u"a+", {ch('a')}},
       {"largest repeat", u"{a 10000}", {ch('a', 0, 10000)}},
+      {"LF is Enter", u"a\nb", {ch('a'), vk(13), ch('b')}},
+      {"CR LF is one Enter", u"a\r\nb", {ch('a'), vk(13), ch('b')}},
+      {"a lone CR is Enter", u"a\rb", {ch('a'), vk(13), ch('b')}},
+      {"LF CR is two", u"\n\r", {vk(13), vk(13)}},
+      {"CR CR LF is two", u"\r\r\n", {vk(13), vk(13)}},
+      {"tab is Tab", u"a\tb", {ch('a'), vk(9), ch('b')}},
+      {"a modifier holds over a line break", u"+\r\na", {vk(13, false, M::Shift), ch('a')}},
+      {"braced tab and line break", u"{\t 3}{\n}", {vk(9, false, 0, 3), vk(13)}},
+      {"other control characters stay characters", u"\x1b\v", {ch(0x1B), ch(0x0B)}},
   };
   for (const ParseCase& c : cases) {
     std::optional<S> got = KeySyntax::parse(c.text);

@@ -135,6 +135,13 @@ TEST_F(ScriptListOfThree, ReplacingWithCodeLinesIsOneChangeShownFromTheTop) {
   EXPECT_EQ(view.scrolled, (std::vector<int>{0}));  // nothing to show
 }
 
+TEST_F(ScriptListOfThree, VisitingCodeLinesSeesEveryRowInOrder) {
+  list.set_code_line(1, "");
+  std::vector<std::string> seen;
+  list.visit_code_lines([&](std::string_view line) { seen.emplace_back(line); });
+  EXPECT_EQ(seen, (std::vector<std::string>{"A", "", "C"}));
+}
+
 // A run thread reading while a scheme is loaded sees the old rows or the new ones,
 // never an empty list or a part of the new one.
 TEST(ScriptList, AReaderSeesAReplacementWholeOrNotAtAll) {

@@ -38,7 +38,7 @@ fi
 
 # The window and text tests once more under a locale whose ANSI code page is 1252:
 # the program must show and read the same Chinese texts there.
-other_locale_tests='AnsiCodePage.*:MainWindow.*:Win32FormTest.ChineseText*:ScriptListViewTest.Rows*:StepEditorWindow.*'
+other_locale_tests='AnsiCodePage.*:MainWindow.*:Win32FormTest.ChineseText*:ScriptListViewTest.Rows*:StepEditorWindow.*:SchemeWindow.*'
 
 if [[ ${#runs[@]} -gt 0 ]]; then
   if wine_start; then
