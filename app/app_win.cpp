@@ -5,6 +5,7 @@
 #include "app/main_window_handlers.h"
 #include "app/main_window_services_win.h"
 #include "app/process_state.h"
+#include "app/program_hotkeys_win.h"
 #include "platform/win32/form_window.h"
 #include "platform/win32/message_loop.h"
 #include "platform/win32/script_list_view.h"
@@ -14,17 +15,19 @@
 namespace {
 
 // The window, its controls and their handlers exist, and the user cannot act yet.
-// The start-up steps of the later parts are called from here, in this order: the
-// Pause hotkey's registration, the start/stop hotkey setting, the data directory,
-// the scheme list.
-void on_main_window_created(MainWindowHandlers& handlers) { handlers.schemes().prepare_data_directory(); }
+// The start-up steps, in this order: the Pause hotkey's registration, the start/stop
+// hotkey setting, the data directory, the scheme list.
+void on_main_window_created(ProgramHotkeys& hotkeys, MainWindowHandlers& handlers) {
+  hotkeys.register_at_start_up();
+  handlers.schemes().prepare_data_directory();
+}
 
 }  // namespace
 
-// Start-up order: the hotkey registry's table (once hotkeys exist), the exit
-// handler, the screen's size (all monitors'), then the main window and its "created"
-// step. Everything lives in this frame; the exit handler, made before the window,
-// ends after it.
+// Start-up order: the exit handler, the screen's size (all monitors'), the main
+// window, its handlers and hotkeys, and its "created" step. Everything lives in this
+// frame and goes in the reverse order: the hotkeys first (waiting for their threads),
+// the exit handler, made before the window, last.
 int run_program(HINSTANCE instance, int show_command) {
   ExitHandler exit_handler;
   ProcessState process;
@@ -37,7 +40,8 @@ int run_program(HINSTANCE instance, int show_command) {
   ScriptListView list_view(window, MainControls::ScriptList, script);
   Win32MainWindowServices services(process, script, window, form, instance);
   MainWindowHandlers handlers(services.services());
-  on_main_window_created(handlers);
+  ProgramHotkeys hotkeys(services.services(), handlers, instance, window.handle());
+  on_main_window_created(hotkeys, handlers);
 
   window.show(show_command);
   dispatch_until_closed(window);

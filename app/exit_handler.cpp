@@ -2,5 +2,5 @@
 
 #include "json/json_document.h"
 
-// The hotkey registry, once it exists, is released before the JSON keyword texts.
+// The hotkey registry has been released by then, with the hotkeys (see run_program).
 ExitHandler::~ExitHandler() { release_json_keywords(); }

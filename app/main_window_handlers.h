@@ -55,6 +55,8 @@ class MainWindowHandlers {
   StepEditor& step_editor() { return step_editor_; }
   // And the start/stop hotkey's toggle here.
   RunControl& run_control() { return run_control_; }
+  // Which keys are the run's own, for the hotkeys.
+  HeldInputTracker& held_input() { return held_input_; }
   // The data folder and the scheme box are prepared here at start-up.
   SchemeHandlers& schemes() { return schemes_; }
 

@@ -42,6 +42,7 @@ const FormLayout& hotkey_dialog_form() { return form; }
 void show_hotkey_dialog(const HotkeyDialogArgs& args) {
   args.window.run(form, [&args](Form& dialog, FormEvents& events, const ModalWindow::Close& close) {
     args.restore_fields(dialog);
+    dialog.focus(C::HotkeyBox);  // the keys pressed next are the hotkey
     events.on_key_down(C::HotkeyBox, [&dialog](KeyEvent key) { show_pressed_keys(dialog, key); });
     events.on_click(C::OkButton, [&args, &dialog, close] {
       confirm(args, dialog);

@@ -10,9 +10,6 @@
 
 #include "app/code_edit_form.h"
 #include "app/main_form.h"
-#include "platform/codepage.h"
-#include "platform/control_id.h"
-#include "platform/win32/form_window.h"
 #include "tests/support/app_driver_win.h"
 #include "tests/support/injected_input_win.h"
 #include "tests/support/menu_robot_win.h"
@@ -23,32 +20,6 @@ using namespace std::chrono_literals;
 
 enum Item { EditCode, DeleteCode, MoveUp, MoveDown, DeleteAll };
 const int menu_items = static_cast<int>(main_form().menus.front().items.size());
-
-struct Search {
-  HWND owner;
-  HWND found;
-};
-
-BOOL CALLBACK match_dialog(HWND window, LPARAM search) {
-  auto& s = *reinterpret_cast<Search*>(search);
-  wchar_t cls[64] = {};
-  GetClassNameW(window, cls, 64);
-  if (GetWindow(window, GW_OWNER) == s.owner && std::wstring_view(cls) == form_window_class && IsWindowVisible(window)) {
-    s.found = window;
-    return FALSE;
-  }
-  return TRUE;
-}
-
-std::string window_text_of(HWND window) {
-  DWORD_PTR length = 0;
-  SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 5000, &length);
-  std::u16string text(length + 1, u'\0');
-  SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG, 5000,
-                      &length);
-  text.resize(length);
-  return codepage::from_utf16(text);
-}
 
 class Compose : public ::testing::Test {
  protected:
@@ -85,15 +56,6 @@ class Compose : public ::testing::Test {
         process);
     click_at(app.list_row_point(row), MouseButton::Right);
     EXPECT_TRUE(app.wait_until([&] { return acted.load(); }));
-  }
-
-  HWND dialog() const {
-    Search search{app.main_window(), nullptr};
-    EnumWindows(match_dialog, reinterpret_cast<LPARAM>(&search));
-    return search.found;
-  }
-  HWND dialog_control(HWND dialog, std::string_view name) const {
-    return GetDlgItem(dialog, control_id(static_cast<size_t>(control_index(code_edit_form(), name))));
   }
 
   // "number|display text|code line" of every row, read from the program's list.
@@ -147,15 +109,15 @@ TEST_F(Compose, StepsAddedThroughTheWindowThenEditedThroughTheMenuAndTheDialog) 
   // The dialog: a mouse trajectory, which no builder makes, typed over the first row.
   double_click_at(app.list_row_point(0));
   HWND edit_dialog = nullptr;
-  ASSERT_TRUE(app.wait_until([&] { return (edit_dialog = dialog()) != nullptr; }));
-  HWND box = dialog_control(edit_dialog, "编辑框1");
-  EXPECT_EQ(window_text_of(box), R"(["等待时间","200","毫秒",""])");
+  ASSERT_TRUE(app.wait_until([&] { return (edit_dialog = app.dialog()) != nullptr; }));
+  HWND box = AppDriver::dialog_control(edit_dialog, code_edit_form(), "编辑框1");
+  EXPECT_EQ(app.text_of(box), R"(["等待时间","200","毫秒",""])");
   click_at(centre_of(box));
   Sleep(100);  // the click places the caret; then select everything to type over it
   SendMessageTimeoutW(box, EM_SETSEL, 0, -1, SMTO_ABORTIFHUNG, 5000, nullptr);
   type_text(R"( 　["鼠标轨迹","300","400"]  )");
-  EXPECT_TRUE(app.wait_until([&] { return window_text_of(box).find("400") != std::string::npos; }));
-  click_at(centre_of(dialog_control(edit_dialog, "按钮1")));
+  EXPECT_TRUE(app.wait_until([&] { return app.text_of(box).find("400") != std::string::npos; }));
+  click_at(centre_of(AppDriver::dialog_control(edit_dialog, code_edit_form(), "按钮1")));
   EXPECT_TRUE(app.wait_until([&] { return !IsWindow(edit_dialog); }));
   EXPECT_TRUE(app.wait_until([&] { return app.list_cell(0, 3) == R"(["鼠标轨迹","300","400"])"; })) << app.list_cell(0, 3);
   EXPECT_EQ(app.list_cell(0, 2), "等待时间 -  200");

@@ -12,6 +12,7 @@
 #include "app/main_form.h"
 #include "tests/support/app_driver_win.h"
 #include "tests/support/injected_input_win.h"
+#include "tests/support/script_composer_win.h"
 
 namespace {
 
@@ -31,60 +32,26 @@ class RunControlJourney : public ::testing::Test {
     for (WORD key : {VK_F8, VK_F9}) keybd_event(static_cast<BYTE>(key), 0, KEYEVENTF_KEYUP, 0);
   }
 
-  void click(std::string_view control) { click_at(centre_of(app.control(control))); }
-
-  void add_row(std::string_view button, int rows) {
-    click(button);
-    ASSERT_TRUE(app.wait_until([&] { return app.list_row_count() == rows; })) << button;
-  }
-
-  // A "按住" step of a function key, through the key box and the action list.
-  void add_hold(WORD key, const std::string& name, int rows) {
-    click("编辑框1");
-    ASSERT_TRUE(app.wait_for_focus("编辑框1"));
-    press_keys({key});
-    ASSERT_TRUE(app.wait_until([&] { return app.text("编辑框1") == name; })) << app.text("编辑框1");
-    if (app.text("组合框1") != "按住") {
-      click("组合框1");
-      Sleep(200);
-      press_keys({VK_DOWN});
-      press_keys({VK_RETURN});
-      ASSERT_TRUE(app.wait_until([&] { return app.text("组合框1") == "按住"; })) << app.text("组合框1");
-    }
-    add_row("按钮_加入按键", rows);
-  }
-
-  // The wait box reads "0" after its clear button; digits typed at its end follow it.
-  void add_wait(const std::string& digits, int rows) {
-    click("按钮_删除延迟");
-    ASSERT_TRUE(app.wait_until([&] { return app.text("编辑框2") == "0"; }));
-    click("编辑框2");
-    ASSERT_TRUE(app.wait_for_focus("编辑框2"));
-    press_keys({VK_END});
-    type_text(digits);
-    ASSERT_TRUE(app.wait_until([&] { return app.text("编辑框2") == "0" + digits; })) << app.text("编辑框2");
-    add_row("按钮_加入延迟", rows);
-  }
-
   bool answers() const {
     DWORD_PTR result = 0;
     return SendMessageTimeoutW(app.main_window(), WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 500, &result) != 0;
   }
 
   AppDriver app;
+  ScriptComposer compose{app};
 };
 
 // Wine sets the key state back to the X keyboard's when it handles the click on the
 // start button, so a key that a script holds right at the click would read as up; the
 // scripts below begin with a short wait.
 TEST_F(RunControlJourney, AClickOnTheButtonDuringALongWaitStopsTheRunAtOnce) {
-  add_wait("300", 1);
-  add_hold(VK_F8, "F8", 2);
-  add_wait("60000", 3);
-  add_hold(VK_F9, "F9", 4);
+  compose.add_wait("300", 1);
+  compose.add_hold(VK_F8, "F8", 2);
+  compose.add_wait("60000", 3);
+  compose.add_hold(VK_F9, "F9", 4);
   ASSERT_EQ(app.list_cell(2, 3), R"(["等待时间","060000","毫秒",""])");
 
-  click(MainControls::StartButton);
+  compose.click(MainControls::StartButton);
   ASSERT_TRUE(app.wait_until([&] { return held(VK_F8); })) << "the first row ran";
   EXPECT_EQ(app.text(MainControls::StartButton), "停止执行");
 
@@ -93,12 +60,12 @@ TEST_F(RunControlJourney, AClickOnTheButtonDuringALongWaitStopsTheRunAtOnce) {
     EXPECT_TRUE(answers());
     Sleep(100);
   }
-  click("按钮_删除延迟");  // a handler that runs inside the wait
+  compose.click("按钮_删除延迟");  // a handler that runs inside the wait
   EXPECT_TRUE(app.wait_until([&] { return app.text("编辑框2") == "0"; }));
   EXPECT_EQ(app.text(MainControls::StartButton), "停止执行");
 
   const auto stopped_at = Clock::now();
-  click(MainControls::StartButton);
+  compose.click(MainControls::StartButton);
   EXPECT_TRUE(app.wait_until([&] { return app.text(MainControls::StartButton) == "开始执行"; }, 5s));
   EXPECT_LT(Clock::now() - stopped_at, 10s) << "not the minute of the wait";
   EXPECT_TRUE(app.wait_until([&] { return !held(VK_F8); })) << "the stop released the held key";
@@ -109,11 +76,11 @@ TEST_F(RunControlJourney, AClickOnTheButtonDuringALongWaitStopsTheRunAtOnce) {
 }
 
 TEST_F(RunControlJourney, ClosingTheWindowDuringALongWaitEndsTheProgramAtOnceWithNothingHeld) {
-  add_wait("300", 1);
-  add_hold(VK_F8, "F8", 2);
-  add_wait("600000", 3);
-  add_hold(VK_F9, "F9", 4);
-  click(MainControls::StartButton);
+  compose.add_wait("300", 1);
+  compose.add_hold(VK_F8, "F8", 2);
+  compose.add_wait("600000", 3);
+  compose.add_hold(VK_F9, "F9", 4);
+  compose.click(MainControls::StartButton);
   ASSERT_TRUE(app.wait_until([&] { return held(VK_F8); })) << "the first row ran";
 
   EXPECT_TRUE(app.close(20s)) << "not the ten minutes of the wait";
@@ -123,13 +90,13 @@ TEST_F(RunControlJourney, ClosingTheWindowDuringALongWaitEndsTheProgramAtOnceWit
 }
 
 TEST_F(RunControlJourney, IntervalModeRunsOnTheClockUntilStopped) {
-  add_hold(VK_F8, "F8", 1);
-  click(MainControls::IntervalRadio);
+  compose.add_hold(VK_F8, "F8", 1);
+  compose.click(MainControls::IntervalRadio);
   ASSERT_TRUE(app.wait_until([&] { return app.checked(MainControls::IntervalRadio); }));
   ASSERT_EQ(app.text(MainControls::IntervalBox), "2000");
 
   const auto started_at = Clock::now();
-  click(MainControls::StartButton);
+  compose.click(MainControls::StartButton);
   EXPECT_TRUE(app.wait_until([&] { return app.text(MainControls::StartButton) == "停止执行"; }));
   Sleep(500);
   EXPECT_FALSE(held(VK_F8)) << "the first pass comes one period after the start";
@@ -137,7 +104,7 @@ TEST_F(RunControlJourney, IntervalModeRunsOnTheClockUntilStopped) {
   EXPECT_GE(Clock::now() - started_at, 1900ms);
   EXPECT_TRUE(answers());
 
-  click(MainControls::StartButton);
+  compose.click(MainControls::StartButton);
   EXPECT_TRUE(app.wait_until([&] { return app.text(MainControls::StartButton) == "开始执行"; }));
   EXPECT_TRUE(app.wait_until([&] { return !held(VK_F8); })) << "the stop released the held key";
   Sleep(2500);
@@ -146,9 +113,9 @@ TEST_F(RunControlJourney, IntervalModeRunsOnTheClockUntilStopped) {
 }
 
 TEST_F(RunControlJourney, CountModeRunsOnceAndEndsByItself) {
-  add_wait("300", 1);
-  add_hold(VK_F8, "F8", 2);
-  click(MainControls::StartButton);
+  compose.add_wait("300", 1);
+  compose.add_hold(VK_F8, "F8", 2);
+  compose.click(MainControls::StartButton);
   EXPECT_TRUE(app.wait_until([&] { return held(VK_F8); }));
   EXPECT_TRUE(app.wait_until([&] { return app.text(MainControls::StartButton) == "开始执行"; }));
   Sleep(200);

@@ -7,10 +7,12 @@
 #include "app/main_form.h"
 #include "script/split_text.h"
 #include "tests/support/app_driver_win.h"
+#include "tests/support/program_config_win.h"
 
 namespace {
 
 TEST(StartAndClose, TheMainWindowShowsItsCaptionAndEveryControl) {
+  ProgramConfig first_start;
   AppDriver app;
   wchar_t caption[64] = {};
   GetWindowTextW(app.main_window(), caption, 64);
@@ -27,6 +29,8 @@ TEST(StartAndClose, TheMainWindowShowsItsCaptionAndEveryControl) {
     EXPECT_EQ(app.enabled(c.name), !(c.style & ControlStyle::Disabled));
     if (c.kind == ControlKind::DropDownList) {
       EXPECT_EQ(app.text(c.name), split_text(c.text, "|").front());
+    } else if (c.name == "按钮热键") {
+      EXPECT_EQ(app.text(c.name), "Alt + 1") << "the default hotkey, with no config.ini";
     } else if (c.kind != ControlKind::ReportList) {
       EXPECT_EQ(app.text(c.name), c.text);
     }

@@ -33,6 +33,22 @@ struct Search {
   HWND found;
 };
 
+struct DialogSearch {
+  HWND owner;
+  HWND found;
+};
+
+BOOL CALLBACK match_dialog(HWND window, LPARAM search) {
+  auto& s = *reinterpret_cast<DialogSearch*>(search);
+  wchar_t cls[64] = {};
+  GetClassNameW(window, cls, 64);
+  if (GetWindow(window, GW_OWNER) == s.owner && std::wstring_view(cls) == form_window_class && IsWindowVisible(window)) {
+    s.found = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
 BOOL CALLBACK match_main_window(HWND window, LPARAM search) {
   auto& s = *reinterpret_cast<Search*>(search);
   DWORD owner = 0;
@@ -108,13 +124,25 @@ HWND AppDriver::find_main_window() const {
   return search.found;
 }
 
+HWND AppDriver::dialog() const {
+  DialogSearch search{main_, nullptr};
+  EnumWindows(match_dialog, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+HWND AppDriver::dialog_control(HWND dialog, const FormLayout& form, std::string_view name) {
+  int index = control_index(form, name);
+  return index < 0 ? nullptr : GetDlgItem(dialog, control_id(static_cast<size_t>(index)));
+}
+
 HWND AppDriver::control(std::string_view name) const {
   int index = control_index(main_form(), name);
   return index < 0 ? nullptr : GetDlgItem(main_, control_id(static_cast<size_t>(index)));
 }
 
-std::string AppDriver::text(std::string_view name) const {
-  HWND c = control(name);
+std::string AppDriver::text(std::string_view name) const { return text_of(control(name)); }
+
+std::string AppDriver::text_of(HWND c) const {
   auto length = send(c, WM_GETTEXTLENGTH, 0, 0);
   std::u16string text(static_cast<size_t>(length) + 1, u'\0');
   length = send(c, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));

@@ -16,6 +16,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/form_layout.h"
+
 class AppDriver {
  public:
   // Throws std::runtime_error when the program does not start or shows no main
@@ -31,6 +33,13 @@ class AppDriver {
   HWND control(std::string_view name) const;
 
   std::string text(std::string_view control) const;
+  // Any window's text, read across the process boundary.
+  std::string text_of(HWND window) const;
+  // The program's dialog shown over its main window (code edit, hotkey); null when
+  // none is up.
+  HWND dialog() const;
+  // A control of a dialog built from `form`.
+  static HWND dialog_control(HWND dialog, const FormLayout& form, std::string_view name);
   bool checked(std::string_view control) const;
   bool enabled(std::string_view control) const;
   bool visible(std::string_view control) const;

@@ -100,6 +100,15 @@ void press_keys(const std::vector<WORD>& keys) {
   send(inputs);
 }
 
+void hold_keys(const std::vector<WORD>& keys, DWORD hold_ms) {
+  std::vector<INPUT> downs, ups;
+  for (WORD key : keys) downs.push_back(key_input(key, false));
+  for (auto it = keys.rbegin(); it != keys.rend(); ++it) ups.push_back(key_input(*it, true));
+  send(downs);
+  Sleep(hold_ms);
+  send(ups);
+}
+
 void type_text(std::string_view text) {
   std::vector<INPUT> inputs;
   for (char16_t unit : codepage::to_utf16(text)) {

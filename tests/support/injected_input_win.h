@@ -23,5 +23,8 @@ void begin_drag(POINT from, POINT to, MouseButton button);
 void release_button(MouseButton button);
 // Presses the keys in order and releases them in reverse: {VK_CONTROL, 'C'}.
 void press_keys(const std::vector<WORD>& keys);
+// The same, holding the keys down for `hold_ms` as a hand does, so that a poll of the
+// key state every few milliseconds sees them down.
+void hold_keys(const std::vector<WORD>& keys, DWORD hold_ms = 80);
 // Types text (code page 936) as Unicode characters.
 void type_text(std::string_view text);

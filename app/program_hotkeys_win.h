@@ -1,0 +1,50 @@
+#pragma once
+// The program's global hotkeys: Pause captures the cursor position, the configured
+// start/stop hotkey toggles the run, and the main window's hotkey button opens the
+// dialog that changes it. Made on the GUI thread once the main window's handlers
+// exist; when it goes (after the message loop), it waits for the hotkeys' threads
+// still running and then frees the registry.
+#include <windows.h>
+
+#include <string>
+
+#include "app/main_window_handlers.h"
+#include "hotkeys/hotkey_registry.h"
+#include "hotkeys/hotkey_setting.h"
+#include "hotkeys/user_key_state.h"
+#include "platform/win32/win32_detached_threads.h"
+#include "platform/win32/win32_key_state.h"
+#include "platform/win32/win32_modal_window.h"
+#include "platform/win32/win32_periodic_tick.h"
+#include "storage/form_state_store.h"
+#include "storage/ini_file.h"
+
+class ProgramHotkeys {
+ public:
+  // config.ini is beside the program.
+  ProgramHotkeys(const MainWindowServices& services, MainWindowHandlers& handlers, HINSTANCE instance,
+                 HWND main_window);
+  ~ProgramHotkeys();
+  ProgramHotkeys(const ProgramHotkeys&) = delete;
+  ProgramHotkeys& operator=(const ProgramHotkeys&) = delete;
+
+  // Start-up, in this order: Pause, then the configured start/stop hotkey.
+  void register_at_start_up();
+
+ private:
+  void open_dialog();
+
+  const MainWindowServices& services_;
+  MainWindowHandlers& handlers_;
+  std::string program_directory_;
+  std::string config_path_;
+  Win32KeyState system_keys_;
+  UserKeyState user_keys_;
+  Win32PeriodicTick tick_;
+  Win32DetachedThreads threads_;
+  HotkeyRegistry registry_;
+  IniFile config_;
+  FormStateStore store_;
+  HotkeySetting setting_;
+  Win32ModalWindow dialog_window_;
+};

@@ -1,0 +1,281 @@
+// The global hotkeys of the running program, used from another window as a person
+// does: the start/stop hotkey, Pause's capture, the dialog that changes the hotkey,
+// and what must not happen (a run firing its own hotkey, typing into the hotkey's
+// keys, a crash when the window closes during a hotkey's run).
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "app/main_form.h"
+#include "hotkeys/hotkey_dialog.h"
+#include "tests/platform/recorder_window_win.h"
+#include "tests/support/app_driver_win.h"
+#include "tests/support/injected_input_win.h"
+#include "tests/support/message_pump_win.h"
+#include "tests/support/program_config_win.h"
+#include "tests/support/script_composer_win.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+namespace M = MainControls;
+namespace D = HotkeyDialogControls;
+
+bool held(int key) { return (GetAsyncKeyState(key) & 0x8000) != 0; }
+
+constexpr char start_caption[] = "开始执行";
+constexpr char stop_caption[] = "停止执行";
+
+// A person's key presses go to the test's own window, which has the focus; the
+// program hears them only through its hotkeys.
+class HotkeyJourney : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    for (int key : {VK_F8, VK_MENU, VK_CONTROL, VK_SHIFT, VK_LWIN, VK_PAUSE, int{'1'}, int{'A'}})
+      keybd_event(static_cast<BYTE>(key), 0, KEYEVENTF_KEYUP, 0);
+  }
+
+  // Starts the program with config.ini as given (none for an empty text).
+  void start(std::string_view config_bytes = {}) {
+    if (!config_bytes.empty()) config.write(config_bytes);
+    app = std::make_unique<AppDriver>();
+    compose = std::make_unique<ScriptComposer>(*app);
+    SetForegroundWindow(app->main_window());
+    app->wait_until([&] { return GetForegroundWindow() == app->main_window(); });
+  }
+  void restart() {
+    ASSERT_TRUE(app->close());
+    compose.reset();
+    app.reset();
+    start();
+  }
+  // Brings the test's window to the front, as the program a person works in.
+  RecorderWindow& elsewhere() {
+    if (!target) target = std::make_unique<RecorderWindow>();
+    SetForegroundWindow(target->handle());
+    pump_until([&] { return GetForegroundWindow() == target->handle(); });
+    // Wine sets the key state to the X keyboard's when the X focus moves, which it
+    // handles a little later: a key injected meanwhile would read as up again.
+    pump_for(300ms);
+    return *target;
+  }
+  // A person's press of a hotkey: held for a moment, then a pause before anything
+  // else, so that the 20 ms polling sees the keys go down and up again.
+  void press(const std::vector<WORD>& keys) {
+    hold_keys(keys);
+    pump_for(100ms);
+  }
+  std::string caption() const { return app->text(M::StartButton); }
+  bool caption_becomes(const char* wanted, std::chrono::milliseconds limit = 3s) {
+    return pump_until([&] { return caption() == wanted; }, limit);
+  }
+  // A script that holds F8 for a minute: held(VK_F8) tells that it runs.
+  void compose_long_hold() {
+    compose->add_wait("300", 1);
+    compose->add_hold(VK_F8, "F8", 2);
+    compose->add_wait("60000", 3);
+  }
+  // An interval run shows on the caption until it is stopped, with nothing to run.
+  void interval_mode() {
+    compose->click(M::IntervalRadio);
+    ASSERT_TRUE(app->wait_until([&] { return app->checked(M::IntervalRadio); }));
+  }
+  HWND open_hotkey_dialog() {
+    compose->click("按钮热键");
+    HWND dialog = nullptr;
+    EXPECT_TRUE(app->wait_until([&] { return (dialog = app->dialog()) != nullptr; }));
+    return dialog;
+  }
+  // Presses keys in the open dialog's box and confirms.
+  void choose_hotkey(const std::vector<WORD>& keys, const std::string& shown) {
+    HWND dialog = open_hotkey_dialog();
+    ASSERT_NE(dialog, nullptr);
+    HWND box = AppDriver::dialog_control(dialog, hotkey_dialog_form(), D::HotkeyBox);
+    click_at(centre_of(box));
+    ASSERT_TRUE(app->wait_until([&] { return app->focus() == box; }));
+    hold_keys(keys);
+    ASSERT_TRUE(app->wait_until([&] { return app->text_of(box) == shown; })) << app->text_of(box);
+    click_at(centre_of(AppDriver::dialog_control(dialog, hotkey_dialog_form(), D::OkButton)));
+    ASSERT_TRUE(app->wait_until([&] { return !IsWindow(dialog); }));
+  }
+
+  ProgramConfig config;
+  std::unique_ptr<AppDriver> app;
+  std::unique_ptr<ScriptComposer> compose;
+  std::unique_ptr<RecorderWindow> target;
+};
+
+TEST_F(HotkeyJourney, AltOneFromAnotherWindowStartsTheRunAndAgainStopsIt) {
+  start();
+  EXPECT_EQ(app->text("按钮热键"), "Alt + 1");
+  compose_long_hold();
+  elsewhere();
+  press({VK_MENU, '1'});
+  ASSERT_TRUE(pump_until([] { return held(VK_F8); })) << "the run started";
+  EXPECT_EQ(caption(), stop_caption);
+
+  press({VK_MENU, '1'});
+  EXPECT_TRUE(caption_becomes(start_caption)) << "the second press stopped it";
+  EXPECT_TRUE(pump_until([] { return !held(VK_F8); })) << "and released the held key";
+  EXPECT_TRUE(app->close());
+}
+
+TEST_F(HotkeyJourney, PauseAddsAMoveAndAClickAtTheCursor) {
+  start();
+  elsewhere();
+  SetCursorPos(321, 234);
+  press({VK_PAUSE});
+  ASSERT_TRUE(app->wait_until([&] { return app->list_row_count() == 2; }));
+  EXPECT_EQ(app->list_cell(0, 3), R"(["鼠标移动","321","234",""])");
+  EXPECT_EQ(app->list_cell(1, 3), R"(["鼠标按键","左键","单击",""])");
+  EXPECT_EQ(app->text("编辑框_位置X"), "321");
+  EXPECT_EQ(app->text("编辑框_位置Y"), "234");
+  EXPECT_TRUE(app->close());
+}
+
+TEST_F(HotkeyJourney, TheDialogChangesTheHotkeyAtOnceAndAfterARestart) {
+  start();
+  interval_mode();
+  choose_hotkey({VK_CONTROL, VK_SHIFT, 'A'}, "Ctrl + Shift + A");
+  EXPECT_EQ(app->text("按钮热键"), "Ctrl + Shift + A");
+  EXPECT_EQ(config.read(), "[编辑框]\r\n编辑框1热键=Ctrl + Shift + A\r\n[选择框]\r\n选择框1组合热键=真\r\n");
+
+  elsewhere();
+  press({VK_MENU, '1'});
+  pump_for(300ms);
+  EXPECT_EQ(caption(), start_caption) << "Alt + 1 no longer toggles";
+  press({VK_CONTROL, VK_SHIFT, 'A'});
+  EXPECT_TRUE(caption_becomes(stop_caption)) << "the new hotkey does";
+  press({VK_CONTROL, VK_SHIFT, 'A'});
+  EXPECT_TRUE(caption_becomes(start_caption));
+
+  restart();
+  EXPECT_EQ(app->text("按钮热键"), "Ctrl + Shift + A");
+  interval_mode();
+  elsewhere();
+  press({VK_CONTROL, VK_SHIFT, 'A'});
+  EXPECT_TRUE(caption_becomes(stop_caption)) << "the stored hotkey works after a restart";
+  press({VK_CONTROL, VK_SHIFT, 'A'});
+  EXPECT_TRUE(caption_becomes(start_caption));
+  EXPECT_TRUE(app->close());
+}
+
+TEST_F(HotkeyJourney, ClosingTheDialogByItsCloseBoxChangesNothing) {
+  start();
+  HWND dialog = open_hotkey_dialog();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_FALSE(IsWindowEnabled(app->main_window())) << "the dialog is modal";
+  PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
+  ASSERT_TRUE(app->wait_until([&] { return !IsWindow(dialog); }));
+  EXPECT_TRUE(IsWindowEnabled(app->main_window()));
+  EXPECT_EQ(config.read(), std::nullopt) << "nothing saved";
+  EXPECT_EQ(app->text("按钮热键"), "Alt + 1");
+  EXPECT_TRUE(app->close());
+}
+
+TEST_F(HotkeyJourney, ARunsOwnKeysFireNoHotkey) {
+  start();
+  // Alt + 1 and Pause, held by the script itself across a few polls, then F8 held:
+  // it is held only if the run was not stopped by its own keys.
+  compose->add_wait("300", 1);
+  compose->add_hold(VK_MENU, "Alt", 2);
+  compose->add_hold('1', "1", 3);
+  compose->add_wait("100", 4);
+  compose->add_key('1', "1", "松开", 5);
+  compose->add_key(VK_MENU, "Alt", "松开", 6);
+  compose->add_hold(VK_PAUSE, "Pause", 7);
+  compose->add_wait("100", 8);
+  compose->add_key(VK_PAUSE, "Pause", "松开", 9);
+  compose->add_wait("100", 10);
+  compose->add_hold(VK_F8, "F8", 11);
+  elsewhere();
+  press({VK_MENU, '1'});
+  ASSERT_TRUE(pump_until([] { return held(VK_F8); })) << "the run went on past its own Alt + 1";
+  EXPECT_TRUE(caption_becomes(start_caption));
+  pump_for(200ms);
+  EXPECT_EQ(app->list_row_count(), 11) << "its own Pause captured nothing";
+  EXPECT_TRUE(app->close());
+}
+
+TEST_F(HotkeyJourney, ARunStartedByTheHotkeyWaitsUntilItsKeysAreUp) {
+  start();
+  compose->add_key('A', "A", "单按", 1);
+  RecorderWindow& window = elsewhere();
+  window.clear();
+  // A person who lets go of the hotkey slowly.
+  keybd_event(VK_MENU, 0, 0, 0);
+  keybd_event('1', 0, 0, 0);
+  pump_for(400ms);
+  keybd_event('1', 0, KEYEVENTF_KEYUP, 0);
+  pump_for(100ms);
+  keybd_event(VK_MENU, 0, KEYEVENTF_KEYUP, 0);
+  ASSERT_TRUE(pump_until([&] { return !window.of({WM_KEYUP, WM_SYSKEYUP}).empty() && caption() == start_caption; }));
+  pump_for(200ms);
+
+  double alt_up = -1;
+  for (const ReceivedMessage& m : window.of({WM_KEYUP, WM_SYSKEYUP}))
+    if (m.wparam == VK_MENU) alt_up = m.ms;
+  ASSERT_GE(alt_up, 0) << "the window heard Alt go up";
+  bool a_seen = false;
+  for (const ReceivedMessage& m : window.of({WM_KEYDOWN, WM_SYSKEYDOWN})) {
+    if (m.wparam != 'A') continue;
+    a_seen = true;
+    EXPECT_EQ(m.message, static_cast<UINT>(WM_KEYDOWN)) << "A went out without Alt";
+    EXPECT_GT(m.ms, alt_up) << "after the person let go of Alt";
+  }
+  EXPECT_TRUE(a_seen);
+  EXPECT_TRUE(app->close());
+}
+
+TEST_F(HotkeyJourney, AHotkeyOnTheWindowsKeyWorks) {
+  start("[编辑框]\r\n编辑框1热键=Win\r\n[选择框]\r\n选择框1组合热键=假\r\n");
+  EXPECT_EQ(app->text("按钮热键"), "Win");
+  interval_mode();
+  elsewhere();
+  press({VK_LWIN});
+  EXPECT_TRUE(caption_becomes(stop_caption));
+  press({VK_LWIN});
+  EXPECT_TRUE(caption_becomes(start_caption));
+  EXPECT_EQ(config.read(), "[编辑框]\r\n编辑框1热键=Win\r\n[选择框]\r\n选择框1组合热键=假\r\n");
+  EXPECT_TRUE(app->close());
+}
+
+TEST_F(HotkeyJourney, ClosingTheWindowDuringARunTheHotkeyStartedEndsTheProgramCleanly) {
+  start();
+  compose_long_hold();
+  elsewhere();
+  press({VK_MENU, '1'});
+  ASSERT_TRUE(pump_until([] { return held(VK_F8); })) << "the hotkey's run is under way";
+  EXPECT_TRUE(app->close(20s)) << "not the minute of the wait";
+  EXPECT_EQ(app->exit_code(), 0u) << "no crash at exit";
+  EXPECT_FALSE(held(VK_F8));
+}
+
+TEST_F(HotkeyJourney, PauseCapturesAgainOnceItIsNoLongerTheStartStopHotkey) {
+  start("[编辑框]\r\n编辑框1热键=Pause\r\n[选择框]\r\n选择框1组合热键=假\r\n");
+  interval_mode();
+  elsewhere();
+  press({VK_PAUSE});
+  EXPECT_TRUE(caption_becomes(stop_caption)) << "Pause toggles";
+  press({VK_PAUSE});
+  EXPECT_TRUE(caption_becomes(start_caption));
+  EXPECT_EQ(app->list_row_count(), 0);
+
+  SetForegroundWindow(app->main_window());
+  choose_hotkey({VK_F4}, "F4");
+  EXPECT_EQ(config.read(), "[编辑框]\r\n编辑框1热键=F4\r\n[选择框]\r\n选择框1组合热键=假\r\n");
+  elsewhere();
+  press({VK_PAUSE});
+  EXPECT_TRUE(app->wait_until([&] { return app->list_row_count() == 2; })) << "Pause captures at once";
+  EXPECT_EQ(caption(), start_caption);
+  press({VK_F4});
+  EXPECT_TRUE(caption_becomes(stop_caption));
+  press({VK_F4});
+  EXPECT_TRUE(caption_becomes(start_caption));
+  EXPECT_TRUE(app->close());
+}
+
+}  // namespace
