@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/recording_controls.h"
 #include "script/step_editor_controls.h"
 
 namespace {
@@ -53,6 +54,8 @@ constexpr std::array controls{
     ControlLayout{E::ClearTextButton, K::Button, {196, 203, 20, 20}, "×", S::None, steps},
     ControlLayout{E::AddTextButton, K::Button, {220, 203, 34, 20}, "加入", S::None, steps},
     ControlLayout{E::InsertBox, K::CheckBox, {96, 232, 88, 20}, "插入模式", S::None, steps},
+    // Right of "插入模式" on the group's last line, where no control lies.
+    ControlLayout{RecordingControls::RecordButton, K::Button, {196, 232, 58, 20}, RecordingControls::RecordCaption, S::None, steps},
 
     ControlLayout{"透明标签7", K::Label, {52, 32, 32, 24}, "热键：", S::None, mode},
     ControlLayout{"按钮热键", K::Button, {91, 32, 108, 24}, "F4键", S::None, mode},

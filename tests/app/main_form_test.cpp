@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "app/recording_controls.h"
 #include "script/split_text.h"
 
 namespace {
@@ -18,7 +19,7 @@ TEST(MainForm, NamesAreUniqueAndGroupsExist) {
     ASSERT_NE(group, nullptr) << c.name;
     EXPECT_EQ(group->kind, ControlKind::GroupBox) << c.name;
   }
-  EXPECT_EQ(names.size(), 47u);
+  EXPECT_EQ(names.size(), 48u);
 }
 
 TEST(MainForm, GroupedControlsLieInsideTheirGroupAndTheWindow) {
@@ -29,6 +30,32 @@ TEST(MainForm, GroupedControlsLieInsideTheirGroupAndTheWindow) {
     EXPECT_LE(c.place.x + c.place.width, group.width) << c.name;
     EXPECT_LE(c.place.y + c.place.height, group.height) << c.name;
     EXPECT_LE(group.x + group.width, window.width) << c.parent;
+  }
+}
+
+Place on_window(const ControlLayout& c) {
+  Place p = c.place;
+  if (!c.parent.empty()) {
+    const Place group = main_form().find(c.parent)->place;
+    p.x += group.x;
+    p.y += group.y;
+  }
+  return p;
+}
+
+bool overlap(Place a, Place b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+TEST(MainForm, TheRecordButtonSitsInTheStepsGroupOverNoOtherControl) {
+  const ControlLayout* record = main_form().find(RecordingControls::RecordButton);
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(record->kind, ControlKind::Button);
+  EXPECT_EQ(record->text, "录制");
+  EXPECT_EQ(main_form().find(record->parent)->text, "操作步骤");
+  for (const ControlLayout& c : main_form().controls) {
+    if (c.name == record->name || c.name == record->parent || c.kind == ControlKind::Timer) continue;
+    EXPECT_FALSE(overlap(on_window(*record), on_window(c))) << c.name;
   }
 }
 

@@ -1,0 +1,77 @@
+#include "app/recording_control.h"
+
+#include "engine/run_control_controls.h"
+#include "script/step_editor_controls.h"
+
+using namespace RecordingControls;
+
+namespace {
+constexpr std::string_view idle_start_caption = "开始执行";
+}
+
+RecordingControl::RecordingControl(Form& form, ScriptList& list, InputHook& hook, GuiThread& gui,
+                                   const std::atomic<bool>& run_active, Rules rules, TellFailure tell_hook_failure)
+    : form_(form),
+      list_(list),
+      hook_(hook),
+      gui_(gui),
+      run_active_(run_active),
+      rules_(std::move(rules)),
+      tell_hook_failure_(std::move(tell_hook_failure)) {}
+
+RecordingControl::~RecordingControl() { hook_.stop(); }
+
+void RecordingControl::install(FormEvents& events) {
+  events.on_click(RecordButton, [this] { toggle(); });
+}
+
+void RecordingControl::toggle() {
+  if (recording_) stop();
+  else start();
+}
+
+void RecordingControl::stop_soon() {
+  gui_.post([this] {
+    if (recording_) stop();
+  });
+}
+
+void RecordingControl::start() {
+  if (run_active_) return;
+  {
+    std::lock_guard lock(mutex_);
+    recorder_ = std::make_unique<Recorder>(rules_());
+  }
+  bool started = hook_.start([this](const HookedInput& event) {
+    std::lock_guard lock(mutex_);
+    if (recorder_) recorder_->add(event);
+  });
+  if (!started) {
+    tell_hook_failure_();
+    return;
+  }
+  recording_ = true;
+  form_.set_text(RecordButton, StopCaption);
+  form_.set_enabled(RunControlControls::StartButton, false);
+}
+
+void RecordingControl::stop() {
+  hook_.stop();
+  std::vector<Step> rows;
+  {
+    std::lock_guard lock(mutex_);
+    if (recorder_) rows = recorder_->finish();
+    recorder_.reset();
+  }
+  recording_ = false;
+  auto mode = form_.checked(StepEditorControls::InsertBox) ? ScriptList::AddMode::InsertAtSelection
+                                                           : ScriptList::AddMode::Append;
+  for (const Step& row : rows) list_.add_step(row.display_text, row.code_line, mode);
+  form_.set_text(RecordButton, RecordCaption);
+  form_.set_enabled(RunControlControls::StartButton, true);
+}
+
+void RecordButtonFollowsRun::set_text(std::string_view control, std::string_view text) {
+  form_.set_text(control, text);
+  if (control == RunControlControls::StartButton) form_.set_enabled(RecordButton, text == idle_start_caption);
+}
