@@ -6,9 +6,13 @@
 #include "app/main_window_services_win.h"
 #include "app/process_state.h"
 #include "app/program_hotkeys_win.h"
+#include "app/recording_control.h"
+#include "app/recording_rules_win.h"
+#include "platform/codepage.h"
 #include "platform/win32/form_window.h"
 #include "platform/win32/message_loop.h"
 #include "platform/win32/script_list_view.h"
+#include "platform/win32/win32_input_hook.h"
 #include "platform/win32/win32_form.h"
 #include "platform/win32/win32_virtual_desktop.h"
 
@@ -25,9 +29,10 @@ void on_main_window_created(ProgramHotkeys& hotkeys, MainWindowHandlers& handler
 }  // namespace
 
 // Start-up order: the exit handler, the screen's size (all monitors'), the main
-// window, its handlers and hotkeys, and its "created" step. Everything lives in this
-// frame and goes in the reverse order: the hotkeys first (waiting for their threads),
-// the exit handler, made before the window, last.
+// window, its handlers, the recording and the hotkeys, and its "created" step.
+// Everything lives in this frame and goes in the reverse order: the hotkeys first
+// (waiting for their threads), then the recording (its hooks removed), the exit
+// handler, made before the window, last.
 int run_program(HINSTANCE instance, int show_command) {
   ExitHandler exit_handler;
   ProcessState process;
@@ -40,7 +45,18 @@ int run_program(HINSTANCE instance, int show_command) {
   ScriptListView list_view(window, MainControls::ScriptList, script);
   Win32MainWindowServices services(process, script, window, form, instance);
   MainWindowHandlers handlers(services.services());
-  ProgramHotkeys hotkeys(services.services(), handlers, instance, window.handle());
+  Win32InputHook input_hook;
+  RecordingControl recording(
+      services.services().form, script, input_hook, services.services().gui, process.run_active,
+      [&form] { return current_recording_rules(form); },
+      [&window] {
+        std::u16string text = codepage::to_utf16("无法录制：系统没有装上键盘和鼠标的钩子。");
+        std::u16string caption = codepage::to_utf16(product_title);
+        MessageBoxW(window.handle(), reinterpret_cast<const wchar_t*>(text.c_str()),
+                    reinterpret_cast<const wchar_t*>(caption.c_str()), MB_OK | MB_ICONERROR);
+      });
+  recording.install(services.services().events);
+  ProgramHotkeys hotkeys(services.services(), handlers, recording, instance, window.handle());
   on_main_window_created(hotkeys, handlers);
 
   window.show(show_command);

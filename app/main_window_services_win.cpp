@@ -8,9 +8,10 @@ Win32MainWindowServices::Win32MainWindowServices(ProcessState& process, ScriptLi
                                                  Win32Form& form, HINSTANCE instance)
     : code_edit_window_(code_edit_form(), instance, window.handle()),
       scheme_prompts_(window.handle(), product_title),
+      form_(form),
       services_{process,
                 script,
-                form,
+                form_,
                 form,
                 gui_,
                 cursor_,

@@ -5,6 +5,7 @@
 
 #include "app/main_window_handlers.h"
 #include "app/process_state.h"
+#include "app/recording_control.h"
 #include "platform/win32/form_window.h"
 #include "platform/win32/win32_cursor_reader.h"
 #include "platform/win32/win32_files.h"
@@ -39,5 +40,7 @@ class Win32MainWindowServices {
   Win32Waiter waiter_{stop_};
   Win32Files files_;
   Win32SchemePrompts scheme_prompts_;
+  // The handlers' form: a run's caption disables the record button.
+  RecordButtonFollowsRun form_;
   MainWindowServices services_;
 };

@@ -4,10 +4,11 @@
 #include "hotkeys/hotkey_release_wait.h"
 #include "platform/win32/executable_directory.h"
 
-ProgramHotkeys::ProgramHotkeys(const MainWindowServices& services, MainWindowHandlers& handlers, HINSTANCE instance,
-                               HWND main_window)
+ProgramHotkeys::ProgramHotkeys(const MainWindowServices& services, MainWindowHandlers& handlers,
+                               RecordingControl& recording, HINSTANCE instance, HWND main_window)
     : services_(services),
       handlers_(handlers),
+      recording_(recording),
       program_directory_(executable_directory()),
       config_path_(program_directory_ + "\\config.ini"),
       user_keys_(system_keys_, handlers.held_input()),
@@ -17,6 +18,10 @@ ProgramHotkeys::ProgramHotkeys(const MainWindowServices& services, MainWindowHan
       setting_(
           registry_, services.form, [this](std::string_view section, std::string_view key) { return config_.read(section, key); },
           [this](HotkeyCombination hotkey) {
+            if (recording_.recording()) {
+              recording_.stop_soon();
+              return;
+            }
             // A run it starts sends nothing while the person still holds the hotkey.
             handlers_.run_control().toggle(
                 [this, hotkey] { wait_for_hotkey_release(hotkey, system_keys_, services_.waiter); });

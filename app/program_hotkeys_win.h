@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/main_window_handlers.h"
+#include "app/recording_control.h"
 #include "hotkeys/hotkey_registry.h"
 #include "hotkeys/hotkey_setting.h"
 #include "hotkeys/user_key_state.h"
@@ -21,9 +22,10 @@
 
 class ProgramHotkeys {
  public:
-  // config.ini is beside the program.
-  ProgramHotkeys(const MainWindowServices& services, MainWindowHandlers& handlers, HINSTANCE instance,
-                 HWND main_window);
+  // config.ini is beside the program. While recording, the start/stop hotkey stops
+  // the recording instead of starting a run.
+  ProgramHotkeys(const MainWindowServices& services, MainWindowHandlers& handlers, RecordingControl& recording,
+                 HINSTANCE instance, HWND main_window);
   ~ProgramHotkeys();
   ProgramHotkeys(const ProgramHotkeys&) = delete;
   ProgramHotkeys& operator=(const ProgramHotkeys&) = delete;
@@ -36,6 +38,7 @@ class ProgramHotkeys {
 
   const MainWindowServices& services_;
   MainWindowHandlers& handlers_;
+  RecordingControl& recording_;
   std::string program_directory_;
   std::string config_path_;
   Win32KeyState system_keys_;

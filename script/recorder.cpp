@@ -69,7 +69,14 @@ void Recorder::add(const HookedInput& event) {
     case HookedInput::Kind::KeyUp: {
       int32_t key = recorded_key_code(event.code);
       // A key without a name could not be replayed.
-      if (KeyNameTable::name_for_code(key).empty() || contains(rules_.skipped_keys, key)) return;
+      if (KeyNameTable::name_for_code(key).empty()) return;
+      if (contains(rules_.skipped_keys, key)) {
+        // Modifiers down with a hotkey's key are the hotkey's: their release is left out too.
+        if (event.kind == HookedInput::Kind::KeyDown)
+          for (Modifier& m : modifiers_)
+            if (m.state == ModifierState::Latent) m.state = ModifierState::Used;
+        return;
+      }
       int m = modifier_index(key);
       bool down = event.kind == HookedInput::Kind::KeyDown;
       if (m >= 0) down ? modifier_down(m, event.time_ms) : modifier_up(m, event.time_ms);

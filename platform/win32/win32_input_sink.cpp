@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "platform/win32/own_input_marker.h"
+
 static_assert(MouseFlags::Move == MOUSEEVENTF_MOVE && MouseFlags::LeftDown == MOUSEEVENTF_LEFTDOWN &&
               MouseFlags::LeftUp == MOUSEEVENTF_LEFTUP && MouseFlags::RightDown == MOUSEEVENTF_RIGHTDOWN &&
               MouseFlags::RightUp == MOUSEEVENTF_RIGHTUP && MouseFlags::MiddleDown == MOUSEEVENTF_MIDDLEDOWN &&
@@ -19,11 +21,11 @@ std::optional<ScreenPoint> Win32InputSink::cursor_position() const {
 }
 
 void Win32InputSink::mouse_event(uint32_t flags, int32_t dx, int32_t dy) {
-  ::mouse_event(flags, static_cast<DWORD>(dx), static_cast<DWORD>(dy), 0, 0);
+  ::mouse_event(flags, static_cast<DWORD>(dx), static_cast<DWORD>(dy), 0, own_input_marker);
 }
 
 void Win32InputSink::keybd_event(uint8_t virtual_key, uint8_t scan_code, uint32_t flags) {
-  ::keybd_event(virtual_key, scan_code, flags, 0);
+  ::keybd_event(virtual_key, scan_code, flags, own_input_marker);
 }
 
 uint32_t Win32InputSink::map_virtual_key(uint32_t virtual_key) const {
@@ -39,6 +41,7 @@ void Win32InputSink::send_keys(std::span<const KeyInput> keys) {
     inputs[i].ki.wVk = keys[i].virtual_key;
     inputs[i].ki.wScan = keys[i].scan;
     inputs[i].ki.dwFlags = keys[i].flags;
+    inputs[i].ki.dwExtraInfo = own_input_marker;
   }
   if (!inputs.empty()) SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
