@@ -126,6 +126,8 @@ TEST_F(RecordingJourney, ClicksAndKeysInAnotherWindowAreRecordedAndReplayTheSame
   press_hotkey();
   ASSERT_TRUE(app->wait_until([&] { return app->text(record_button) == "录制"; })) << "the hotkey stopped it";
   EXPECT_TRUE(app->enabled(M::StartButton));
+  pump_for(200ms);
+  EXPECT_EQ(app->text(M::StartButton), "开始执行") << "the hotkey stopped the recording and started no run";
 
   auto [steps, waits] = split_waits(rows());
   EXPECT_EQ(steps, (std::vector<std::string>{move_to(left), R"(["鼠标按键","左键","单击",""])", move_to(right),
@@ -165,6 +167,15 @@ TEST_F(RecordingJourney, TheClicksOnTheRecordButtonItselfAreNotRecorded) {
   compose.click(record_button);
   ASSERT_TRUE(app->wait_until([&] { return app->text(record_button) == "录制"; }));
   EXPECT_EQ(rows(), (std::vector<std::string>{R"(["键盘按键","单按","A",""])"}));
+  EXPECT_TRUE(app->close());
+}
+
+TEST_F(RecordingJourney, ClosingTheWindowWhileRecordingEndsTheProgram) {
+  app->click(record_button);
+  ASSERT_TRUE(app->wait_until([&] { return app->text(record_button) == "停止录制"; }));
+  elsewhere();
+  hold_keys({'A'}, 50);
+  pump_for(100ms);
   EXPECT_TRUE(app->close());
 }
 

@@ -75,9 +75,16 @@ TEST_F(RecordingHookWin, ClicksComeWithTheirPointAndWhetherTheyFellOnThePrograms
   SetCursorPos(260, 190);
   mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, own_input_marker);
   mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, own_input_marker);
-  ASSERT_TRUE(wait_for(4));
+  SetCursorPos(1100, 900);  // on no window of this process
+  mouse_event(MOUSEEVENTF_MIDDLEDOWN, 0, 0, 0, 0);
+  mouse_event(MOUSEEVENTF_MIDDLEUP, 0, 0, 0, 0);
+  ASSERT_TRUE(wait_for(6));
   std::vector<HookedInput> e = events();
-  ASSERT_EQ(e.size(), 4u) << "moves are not recorded";
+  ASSERT_EQ(e.size(), 6u) << "moves are not recorded";
+  EXPECT_EQ(e[4].code, 3);
+  EXPECT_EQ(e[4].point, (ScreenPoint{1100, 900}));
+  EXPECT_FALSE(e[4].over_own_window);
+  EXPECT_FALSE(e[5].own_injection);
   EXPECT_EQ(e[0].kind, Kind::MouseDown);
   EXPECT_EQ(e[0].code, 2);
   EXPECT_EQ(e[0].point, (ScreenPoint{250, 180}));
