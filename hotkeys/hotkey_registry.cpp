@@ -2,21 +2,12 @@
 
 #include "hotkeys/modifier_mask.h"
 
-namespace {
-
-uint32_t low_byte_of_magnitude(int32_t code) {
-  uint32_t magnitude = code < 0 ? 0u - static_cast<uint32_t>(code) : static_cast<uint32_t>(code);
-  return magnitude & 0xFF;
-}
-
-}  // namespace
-
 HotkeyRegistry::HotkeyRegistry(KeyStateSource& keys, PeriodicTick& tick, DetachedThreads& threads)
     : keys_(keys), tick_(tick), threads_(threads) {}
 
 int32_t HotkeyRegistry::register_hotkey(HotkeyCallback callback, int32_t key_code, int32_t modifiers,
                                         int32_t extra_key, int32_t period_ms, bool direct_call) {
-  if (low_byte_of_magnitude(key_code) == 0) return 0;
+  if (KeyStateSnapshot::index_of(key_code) == 0) return 0;
   for (size_t slot = 0; slot < entries_.size(); ++slot) {
     HotkeyEntry& entry = entries_[slot];
     if (entry.key_code != key_code || entry.modifiers != modifiers || entry.extra_key != extra_key) continue;
@@ -47,8 +38,16 @@ bool HotkeyRegistry::unregister_hotkey(int32_t id) {
 
 void HotkeyRegistry::on_tick() {
   if (entries_.empty()) return;
+  // Only the keys some active entry looks at: reading all 255 every tick costs a few
+  // per cent of a core on some systems, for keys nobody asked about.
+  KeySet wanted = ModifierMask::keys();
+  for (const HotkeyEntry& entry : entries_) {
+    if (entry.id == 0) continue;
+    wanted.set(KeyStateSnapshot::index_of(entry.key_code));
+    if (entry.extra_key != 0) wanted.set(KeyStateSnapshot::index_of(entry.extra_key));
+  }
   KeyStateSnapshot keys;
-  keys_.read(keys);
+  keys_.read(wanted, keys);
   const int32_t modifiers = ModifierMask::of(keys);
   // By index: a direct callback may register a hotkey, which can grow the table.
   for (size_t slot = 0; slot < entries_.size(); ++slot) {

@@ -15,9 +15,11 @@ bool any_down(HotkeyCombination hotkey, const KeyStateSnapshot& keys) {
 }  // namespace
 
 bool wait_for_hotkey_release(HotkeyCombination hotkey, KeyStateSource& keys, Waiter& waiter, int32_t limit_ms) {
+  KeySet wanted = ModifierMask::keys();
+  wanted.set(static_cast<size_t>(KeyStateSnapshot::index_of(hotkey.key_code)));
   KeyStateSnapshot snapshot;
   for (int32_t waited = 0; waited < limit_ms; waited += poll_ms) {
-    keys.read(snapshot);
+    keys.read(wanted, snapshot);
     if (!any_down(hotkey, snapshot)) return true;
     if (!waiter.paced_wait(poll_ms)) return false;
   }

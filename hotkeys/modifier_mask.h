@@ -21,4 +21,6 @@ inline constexpr int32_t Win = 8;
 
 // The bits of the modifier keys down in the snapshot.
 int32_t of(const KeyStateSnapshot& keys);
+// The modifier keys, for reading them.
+KeySet keys();
 }  // namespace ModifierMask

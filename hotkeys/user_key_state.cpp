@@ -18,8 +18,8 @@ int32_t generic_key(size_t code) {
 
 UserKeyState::UserKeyState(KeyStateSource& system, OwnKeys& own) : system_(system), own_(own) {}
 
-void UserKeyState::read(KeyStateSnapshot& snapshot) {
-  system_.read(snapshot);
+void UserKeyState::read(const KeySet& keys, KeyStateSnapshot& snapshot) {
+  system_.read(keys, snapshot);
   std::bitset<256> own = own_.take_own_keys();
   for (size_t code = 160; code <= 165; ++code) {
     if (own[code]) own[static_cast<size_t>(generic_key(code))] = true;

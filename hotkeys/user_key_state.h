@@ -10,7 +10,7 @@ class UserKeyState : public KeyStateSource {
  public:
   UserKeyState(KeyStateSource& system, OwnKeys& own);
   // One reader: the hotkey scan.
-  void read(KeyStateSnapshot& snapshot) override;
+  void read(const KeySet& keys, KeyStateSnapshot& snapshot) override;
 
  private:
   KeyStateSource& system_;

@@ -1,6 +1,7 @@
 #pragma once
 // The asynchronous state of every key, as the system reports it to any reader.
 #include <array>
+#include <bitset>
 #include <cstdint>
 
 // One reading of key codes 1 to 255 (index 0 stays 0). Per key: negative when it is
@@ -9,17 +10,21 @@
 struct KeyStateSnapshot {
   std::array<int16_t, 256> readings{};
 
-  // The reading of the key whose code is |code| modulo 256.
-  int16_t of(int32_t code) const {
+  // Where the key whose code is |code| modulo 256 is read.
+  static size_t index_of(int32_t code) {
     uint32_t magnitude = code < 0 ? 0u - static_cast<uint32_t>(code) : static_cast<uint32_t>(code);
-    return readings[magnitude & 0xFF];
+    return magnitude & 0xFF;
   }
+  int16_t of(int32_t code) const { return readings[index_of(code)]; }
   bool down(int32_t code) const { return of(code) < 0; }
 };
+
+// A set of key codes, by code.
+using KeySet = std::bitset<256>;
 
 class KeyStateSource {
  public:
   virtual ~KeyStateSource() = default;
-  // Reads the codes in ascending order into `snapshot`.
-  virtual void read(KeyStateSnapshot& snapshot) = 0;
+  // Reads the keys of `keys` in ascending order into `snapshot`; the others read 0.
+  virtual void read(const KeySet& keys, KeyStateSnapshot& snapshot) = 0;
 };

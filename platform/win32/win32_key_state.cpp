@@ -2,7 +2,9 @@
 
 #include <windows.h>
 
-void Win32KeyState::read(KeyStateSnapshot& snapshot) {
-  snapshot.readings[0] = 0;
-  for (int code = 1; code <= 255; ++code) snapshot.readings[static_cast<size_t>(code)] = GetAsyncKeyState(code);
+void Win32KeyState::read(const KeySet& keys, KeyStateSnapshot& snapshot) {
+  snapshot.readings.fill(0);
+  for (size_t code = 1; code < keys.size(); ++code) {
+    if (keys[code]) snapshot.readings[code] = GetAsyncKeyState(static_cast<int>(code));
+  }
 }

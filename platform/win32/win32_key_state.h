@@ -1,8 +1,8 @@
 #pragma once
 #include "platform/key_state.h"
 
-// GetAsyncKeyState for every code from 1 to 255.
+// GetAsyncKeyState for the codes asked for, from 1 to 255.
 class Win32KeyState : public KeyStateSource {
  public:
-  void read(KeyStateSnapshot& snapshot) override;
+  void read(const KeySet& keys, KeyStateSnapshot& snapshot) override;
 };

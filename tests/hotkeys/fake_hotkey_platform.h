@@ -12,10 +12,15 @@
 
 class FakeKeys : public KeyStateSource {
  public:
-  void read(KeyStateSnapshot& snapshot) override {
-    snapshot = next;
+  void read(const KeySet& keys, KeyStateSnapshot& snapshot) override {
+    snapshot = {};
+    for (size_t code = 0; code < keys.size(); ++code) {
+      if (keys[code]) snapshot.readings[code] = next.readings[code];
+    }
+    asked = keys;
     ++reads;
   }
+  KeySet asked;
   // Keys down now; `pressed` were pressed and released since the last reading.
   void set(std::initializer_list<int> down, std::initializer_list<int> pressed = {}) {
     next = {};

@@ -232,4 +232,15 @@ TEST_F(HotkeyRegistryTest, ADirectCallbackMayRegisterAgainInsideTheScan) {
   EXPECT_EQ(registry.entries().size(), 25u);
 }
 
+TEST_F(HotkeyRegistryTest, ATickReadsOnlyTheKeysActiveEntriesLookAt) {
+  registry.register_hotkey(record("a"), A, 0, 'B');
+  const int32_t f4 = registry.register_hotkey(record("f4"), 115);
+  registry.register_hotkey(record("release"), -Pause - 256);
+  registry.unregister_hotkey(f4);
+  clock.tick();
+  KeySet expected;
+  for (int code : {Shift, Ctrl, Alt, LWin, A, int{'B'}, Pause}) expected.set(static_cast<size_t>(code));
+  EXPECT_EQ(keys.asked, expected);
+}
+
 }  // namespace
