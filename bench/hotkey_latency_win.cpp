@@ -23,8 +23,8 @@ namespace {
 // The system's key state, noting when a read first shows F9 down.
 class TimedKeys : public KeyStateSource {
  public:
-  void read(KeyStateSnapshot& snapshot) override {
-    system_.read(snapshot);
+  void read(const KeySet& wanted, KeyStateSnapshot& snapshot) override {
+    system_.read(wanted, snapshot);
     const bool down = snapshot.down(VK_F9);
     if (down && !was_down_) seen_at = now_ms();
     was_down_ = down;
