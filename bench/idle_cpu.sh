@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# Processor time that the running program costs while nothing happens: keyreplay.exe
-# (preset win32, or the one given) under Wine with its two hotkeys registered, idle
-# for SECONDS (default 60) after a 10 s settle. Counts the program's process and the
-# prefix's wineserver, which answers its key-state and timer requests, from
-# /proc/PID/stat. Prints figures only.
+# Processor time that a program costs while nothing happens: keyreplay.exe (preset
+# win32, or the one given, with its arguments) under Wine, with its two hotkeys
+# registered, idle for SECONDS (default 60) after a 10 s settle. Counts the program's
+# process and the prefix's wineserver, which answers its key-state and timer
+# requests, from /proc/PID/stat. Prints figures only.
 #
-#   bash bench/idle_cpu.sh [EXE] [SECONDS]
+#   bash bench/idle_cpu.sh [EXE [SECONDS [ARGS...]]]
 cd "$(dirname "$0")/.." || exit 1
 exe=${1:-build/win32/keyreplay.exe}
 seconds=${2:-60}
+shift $(($# < 2 ? $# : 2))
+name=$(basename "$exe")
 source tools/wine_env.sh
 trap wine_stop EXIT
 wine_start >/dev/null || exit 1
@@ -26,9 +28,9 @@ prefix_pid() {
   done
 }
 
-"$WINE" "$exe" &
+"$WINE" "$exe" "$@" &
 sleep 10
-program=$(prefix_pid 'keyreplay\.exe')
+program=$(prefix_pid "${name//./\\.}")
 server=$(prefix_pid 'wineserver')
 [[ -n $program && -n $server ]] || { echo "idle_cpu: the program or its wineserver was not found" >&2; exit 1; }
 hz=$(getconf CLK_TCK)
@@ -36,5 +38,5 @@ p0=$(cpu_ticks "$program"); s0=$(cpu_ticks "$server")
 sleep "$seconds"
 p1=$(cpu_ticks "$program"); s1=$(cpu_ticks "$server")
 awk -v p=$((p1 - p0)) -v s=$((s1 - s0)) -v hz="$hz" -v t="$seconds" 'BEGIN {
-  printf "idle for %d s: program %.2f s of CPU (%.3f %% of one core), wineserver %.2f s (%.3f %%), together %.3f %%\n",
+  printf "'"$name $*"' idle for %d s: program %.2f s of CPU (%.3f %% of one core), wineserver %.2f s (%.3f %%), together %.3f %%\n",
     t, p / hz, 100 * p / hz / t, s / hz, 100 * s / hz / t, 100 * (p + s) / hz / t }'

@@ -20,7 +20,11 @@ class NullSink : public InputSink {
   }
   uint32_t map_virtual_key(uint32_t virtual_key) const override { return virtual_key & 0x7F; }
   void set_cursor_position(ScreenPoint) override {}
-  void send_keys(std::span<const KeyInput> keys) override { events += keys.size(); }
+  bool send_keys(std::span<const KeyInput> keys) override {
+    events += keys.size();
+    return true;
+  }
+  std::optional<KeyScan> key_for_char(char16_t) const override { return std::nullopt; }
   uint64_t events = 0;
 };
 

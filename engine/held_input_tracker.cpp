@@ -29,16 +29,40 @@ uint64_t HeldInputTracker::current_run() const {
   return it == runs_.end() ? 0 : it->second;
 }
 
+std::unique_lock<std::mutex> HeldInputTracker::lock_after_releases() const {
+  while (releases_waiting_.load() != 0) std::this_thread::yield();
+  return std::unique_lock(mutex_);
+}
+
+bool HeldInputTracker::refused() const {
+  uint64_t run = current_run();
+  return run != 0 && stopped_.contains(run);
+}
+
 HeldInputTracker::HeldInputTracker(InputSink& system) : system_(system) {}
 
 std::optional<ScreenPoint> HeldInputTracker::cursor_position() const { return system_.cursor_position(); }
 
 uint32_t HeldInputTracker::map_virtual_key(uint32_t virtual_key) const { return system_.map_virtual_key(virtual_key); }
 
-void HeldInputTracker::set_cursor_position(ScreenPoint position) { system_.set_cursor_position(position); }
+std::optional<KeyScan> HeldInputTracker::key_for_char(char16_t c) const { return system_.key_for_char(c); }
+
+std::bitset<256> HeldInputTracker::held_keys() const {
+  std::lock_guard lock(mutex_);
+  std::bitset<256> held;
+  for (size_t vk = 0; vk < keys_.size(); ++vk) held[vk] = keys_[vk].down;
+  return held;
+}
+
+void HeldInputTracker::set_cursor_position(ScreenPoint position) {
+  auto lock = lock_after_releases();
+  if (refused()) return;
+  system_.set_cursor_position(position);
+}
 
 void HeldInputTracker::mouse_event(uint32_t flags, int32_t dx, int32_t dy) {
-  std::lock_guard lock(mutex_);
+  auto lock = lock_after_releases();
+  if (refused()) return;
   system_.mouse_event(flags, dx, dy);
   for (size_t i = 0; i < buttons_.size(); ++i) {
     if (flags & buttons[i].down) buttons_[i] = {true, false, current_run()};
@@ -47,17 +71,20 @@ void HeldInputTracker::mouse_event(uint32_t flags, int32_t dx, int32_t dy) {
 }
 
 void HeldInputTracker::keybd_event(uint8_t virtual_key, uint8_t scan_code, uint32_t flags) {
-  std::lock_guard lock(mutex_);
+  auto lock = lock_after_releases();
+  if (refused()) return;
   system_.keybd_event(virtual_key, scan_code, flags);
   note_key(virtual_key, flags);
 }
 
-void HeldInputTracker::send_keys(std::span<const KeyInput> keys) {
-  std::lock_guard lock(mutex_);
+bool HeldInputTracker::send_keys(std::span<const KeyInput> keys) {
+  auto lock = lock_after_releases();
+  if (refused()) return false;
   system_.send_keys(keys);
   for (const KeyInput& k : keys) {
     if (!(k.flags & KeyFlags::Unicode)) note_key(k.virtual_key, k.flags);
   }
+  return true;
 }
 
 void HeldInputTracker::note_key(uint16_t virtual_key, uint32_t flags) {
@@ -68,7 +95,10 @@ void HeldInputTracker::note_key(uint16_t virtual_key, uint32_t flags) {
 }
 
 void HeldInputTracker::release(uint64_t run) {
+  ++releases_waiting_;
   std::lock_guard lock(mutex_);
+  --releases_waiting_;
+  if (run != 0) stopped_.insert(run);
   for (size_t vk = 0; vk < keys_.size(); ++vk) {
     Held& key = keys_[vk];
     if (!key.down || key.run != run) continue;

@@ -25,7 +25,8 @@ class InputInjector {
   // or when a step leaves the cursor where it was (a target off the screen).
   void walk_cursor(int32_t x, int32_t y, int32_t step_pause_ms);
   // The text as written, code page 936; "+", "^", "%" and "~" type themselves, braces
-  // and parentheses keep their meaning in the key syntax.
+  // and parentheses keep their meaning in the key syntax, line breaks and tabs press
+  // Enter and Tab, and keys that our input holds apply (see typist.h).
   void type_text(std::string_view text);
 
  private:

@@ -36,16 +36,17 @@ void RunControl::switch_run(Switch how, const BeforeFirstPass& before_first_pass
     }
     run_active_ = starting;
     run = run_;
-    // Only now: a woken wait's pass must see the run over when it looks.
-    if (!starting) stop_.raise();
+    if (!starting) {
+      // The run's input is cut off and its keys released before its waits wake, so
+      // nothing of the step under way can follow the releases. Only now: a woken
+      // wait's pass must see the run over when it looks.
+      held_.release(run);
+      stop_.raise();
+    }
     ++changes_;
   }
-  if (starting) {
-    start_run(run, before_first_pass);
-  } else {
-    held_.release(run);
-    show_state();
-  }
+  if (starting) start_run(run, before_first_pass);
+  else show_state();
 }
 
 // Takes its run's number from the toggle: read again here, it could already be that
@@ -107,15 +108,8 @@ void RunControl::run_one_pass(uint64_t run) {
     HeldInputTracker::RunScope scope(held_, run);
     interpreter_.run_pass([this, run] { return live(run); });
   }
-  bool cut_short;
-  {
-    std::lock_guard lock(mutex_);
-    if (run_ == run) pass_under_way_ = false;
-    cut_short = !live(run);
-  }
-  // The step under way when the stop came may have pressed keys since; only this
-  // run's, as a new run may have started meanwhile.
-  if (cut_short) held_.release(run);
+  std::lock_guard lock(mutex_);
+  if (run_ == run) pass_under_way_ = false;
 }
 
 // Shows the state on the caption and the clock. When toggles from two threads

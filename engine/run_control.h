@@ -5,9 +5,10 @@
 // per tick of the clock control, on the GUI thread, until stopped), fixed when the run
 // starts. Toggles are safe from any thread.
 //
-// A stop takes effect at once: it wakes the waits in progress and the pass ends
-// before its next row; every key and button the run pressed and did not release is
-// released. A run that ends by itself leaves held keys as the script left them.
+// A stop takes effect at once: nothing more of the run's input goes out, not even
+// the rest of the step under way; every key and button the run pressed and did not
+// release is released; the waits in progress wake and the pass ends before its next
+// row. A run that ends by itself leaves held keys as the script left them.
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -58,7 +59,8 @@ class RunControl {
   HeldInputTracker& held_;
 
   // Guards the state below; never held while calling the form or a pass, since the
-  // form may hand its calls to the GUI thread and wait for them.
+  // form may hand its calls to the GUI thread and wait for them. A stop releases the
+  // held input under it, which takes only the tracker's own lock.
   std::mutex mutex_;
   std::atomic<uint64_t> run_{0};  // the latest run's number, read by passes without the lock
   Mode mode_ = Mode::None;

@@ -7,9 +7,13 @@
 
 namespace {
 
-// Typed keys go to the system in batches of this many events, which keeps memory
-// bounded whatever the repeat counts.
-constexpr size_t batch_size = 512;
+// Typed keys go to the system in pieces of about this many events (32 characters),
+// each piece whole: a stop refuses the next piece, so it cuts a text within a
+// millisecond or two, and memory stays bounded whatever the repeat counts.
+constexpr size_t piece_size = 64;
+
+// The Windows key, beside KeyEventModifiers' bits.
+constexpr int win_bit = 8;
 
 struct Modifier {
   int bit;
@@ -20,42 +24,85 @@ constexpr Modifier modifier_keys[] = {
 
 bool has_own_key(char32_t c) { return (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z'); }
 
+// The modifiers among the keys that our input holds down, left, right or either.
+int held_modifiers(const std::bitset<256>& held) {
+  auto any = [&](std::initializer_list<size_t> keys) {
+    for (size_t k : keys)
+      if (held[k]) return true;
+    return false;
+  };
+  int bits = 0;
+  if (any({16, 160, 161})) bits |= KeyEventModifiers::Shift;
+  if (any({17, 162, 163})) bits |= KeyEventModifiers::Ctrl;
+  if (any({18, 164, 165})) bits |= KeyEventModifiers::Alt;
+  if (any({91, 92})) bits |= win_bit;
+  return bits;
+}
+
 // The events of one typed text, in order.
 class KeyBatch {
  public:
-  explicit KeyBatch(InputSink& sink) : sink_(sink) { batch_.reserve(batch_size); }
+  explicit KeyBatch(InputSink& sink) : sink_(sink), outside_(held_modifiers(sink.held_keys())) {
+    batch_.reserve(piece_size + 16);
+  }
 
-  void stroke(const KeyStroke& s) {
-    hold(s.modifiers);
-    for (int32_t n = 0; n < s.repeat; ++n) {
+  // False once the sink has refused a piece: the rest of the text is dropped.
+  bool stroke(const KeyStroke& s) {
+    for (int32_t n = 0; n < s.repeat && !refused_; ++n) {
+      hold(s.modifiers);
       if (s.virtual_key != 0) key(s.virtual_key, s.extended);
       else character(s.character, s.modifiers);
+      end_group();
     }
+    return !refused_;
   }
 
   void finish() {
     hold(0);
-    if (!batch_.empty()) sink_.send_keys(batch_);
-    batch_.clear();
+    flush();
   }
 
  private:
   void key(uint8_t virtual_key, bool extended) {
-    auto scan = static_cast<uint16_t>(sink_.map_virtual_key(virtual_key));
+    uint16_t scan = scan_of(virtual_key);
     uint32_t ext = extended ? KeyFlags::ExtendedKey : 0;
     put({virtual_key, scan, ext});
     put({virtual_key, scan, ext | KeyFlags::KeyUp});
   }
 
   void character(char32_t c, int modifiers) {
-    if (modifiers != 0 && has_own_key(c)) {
+    if (outside_ != 0) {
+      // What the run holds applies to the character, as it would to a person's key.
+      if (std::optional<KeyScan> k = layout_key(c)) {
+        layout_press(*k);
+        return;
+      }
+    } else if (modifiers != 0 && has_own_key(c)) {
       key(static_cast<uint8_t>(c >= U'a' ? c - 32 : c), false);
-    } else if (c >= 0x10000) {
+      return;
+    }
+    if (c >= 0x10000) {
       unit(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
       unit(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
     } else {
       unit(static_cast<char16_t>(c));
     }
+  }
+
+  // A key that needs Ctrl or Alt of its own (AltGr characters) would mix with the
+  // held ones; such a character goes as Unicode.
+  std::optional<KeyScan> layout_key(char32_t c) const {
+    if (c >= 0x10000) return std::nullopt;
+    std::optional<KeyScan> k = sink_.key_for_char(static_cast<char16_t>(c));
+    if (!k || (k->shift_state & ~KeyScanShift::Shift) != 0) return std::nullopt;
+    return k;
+  }
+
+  void layout_press(const KeyScan& k) {
+    bool add_shift = (k.shift_state & KeyScanShift::Shift) && !((outside_ | held_) & KeyEventModifiers::Shift);
+    if (add_shift) put({16, scan_of(16), 0});
+    key(k.virtual_key, false);
+    if (add_shift) put({16, scan_of(16), KeyFlags::KeyUp});
   }
 
   void unit(char16_t u) {
@@ -76,17 +123,24 @@ class KeyBatch {
 
   uint16_t scan_of(uint8_t key) const { return static_cast<uint16_t>(sink_.map_virtual_key(key)); }
 
-  void put(KeyInput input) {
-    batch_.push_back(input);
-    if (batch_.size() == batch_size) {
-      sink_.send_keys(batch_);
-      batch_.clear();
-    }
+  void put(KeyInput input) { batch_.push_back(input); }
+
+  // A key's events never straddle two pieces, so nothing can come between a Shift
+  // that the typist adds and the key it is for.
+  void end_group() {
+    if (batch_.size() >= piece_size) flush();
+  }
+
+  void flush() {
+    if (!batch_.empty() && !refused_) refused_ = !sink_.send_keys(batch_);
+    batch_.clear();
   }
 
   InputSink& sink_;
+  const int outside_;  // modifiers held before the text, by this run or another
   std::vector<KeyInput> batch_;
-  int held_ = 0;
+  int held_ = 0;  // the syntax's own modifiers, pressed by the typist
+  bool refused_ = false;
 };
 
 }  // namespace
@@ -95,7 +149,9 @@ bool type_keys(InputSink& sink, std::u16string_view text) {
   std::optional<std::vector<KeyStroke>> strokes = KeySyntax::parse(text);
   if (!strokes) return false;
   KeyBatch batch(sink);
-  for (const KeyStroke& s : *strokes) batch.stroke(s);
+  for (const KeyStroke& s : *strokes) {
+    if (!batch.stroke(s)) return true;
+  }
   batch.finish();
   return true;
 }

@@ -2,7 +2,9 @@
 // The one way out for injected input: every mouse and key event of a run passes
 // through here, so that tests can record it and run control can see what is held.
 // The flag values are the system's own; callable from any thread.
+#include <bitset>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "platform/cursor_reader.h"
@@ -34,6 +36,19 @@ struct KeyInput {
   bool operator==(const KeyInput&) const = default;
 };
 
+// The key of the keyboard layout that types a character, and the modifiers it needs
+// (bits as the system gives them: Shift 1, Ctrl 2, Alt 4).
+namespace KeyScanShift {
+inline constexpr int Shift = 1;
+inline constexpr int Ctrl = 2;
+inline constexpr int Alt = 4;
+}  // namespace KeyScanShift
+struct KeyScan {
+  uint8_t virtual_key = 0;
+  int shift_state = 0;
+  bool operator==(const KeyScan&) const = default;
+};
+
 class InputSink : public CursorReader {
  public:
   // Button events carry dx = dy = 0 and happen wherever the cursor is.
@@ -44,5 +59,12 @@ class InputSink : public CursorReader {
   // The system keeps the cursor on the screen.
   virtual void set_cursor_position(ScreenPoint position) = 0;
   // Typed keys, handed over in one piece so that no other input comes in between.
-  virtual void send_keys(std::span<const KeyInput> keys) = 0;
+  // False when the piece was refused (its run has been stopped): nothing more of
+  // that text should follow.
+  virtual bool send_keys(std::span<const KeyInput> keys) = 0;
+  // The current keyboard layout's key for a character; nothing when it has none.
+  virtual std::optional<KeyScan> key_for_char(char16_t c) const = 0;
+  // The keys that input sent through this sink holds down; none for a sink that
+  // keeps no account of them.
+  virtual std::bitset<256> held_keys() const { return {}; }
 };

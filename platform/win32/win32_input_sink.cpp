@@ -34,7 +34,7 @@ uint32_t Win32InputSink::map_virtual_key(uint32_t virtual_key) const {
 
 void Win32InputSink::set_cursor_position(ScreenPoint position) { SetCursorPos(position.x, position.y); }
 
-void Win32InputSink::send_keys(std::span<const KeyInput> keys) {
+bool Win32InputSink::send_keys(std::span<const KeyInput> keys) {
   std::vector<INPUT> inputs(keys.size());
   for (size_t i = 0; i < keys.size(); ++i) {
     inputs[i].type = INPUT_KEYBOARD;
@@ -44,4 +44,11 @@ void Win32InputSink::send_keys(std::span<const KeyInput> keys) {
     inputs[i].ki.dwExtraInfo = own_input_marker;
   }
   if (!inputs.empty()) SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+  return true;
+}
+
+std::optional<KeyScan> Win32InputSink::key_for_char(char16_t c) const {
+  SHORT scan = VkKeyScanW(static_cast<WCHAR>(c));
+  if (scan == -1) return std::nullopt;
+  return KeyScan{static_cast<uint8_t>(scan & 0xFF), (scan >> 8) & 0xFF};
 }

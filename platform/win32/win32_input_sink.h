@@ -10,5 +10,6 @@ class Win32InputSink : public InputSink {
   void keybd_event(uint8_t virtual_key, uint8_t scan_code, uint32_t flags) override;
   uint32_t map_virtual_key(uint32_t virtual_key) const override;
   void set_cursor_position(ScreenPoint position) override;
-  void send_keys(std::span<const KeyInput> keys) override;
+  bool send_keys(std::span<const KeyInput> keys) override;
+  std::optional<KeyScan> key_for_char(char16_t c) const override;
 };

@@ -30,11 +30,18 @@ class FakeClock {
 
 class FakeStopSignal : public StopSignal {
  public:
+  // Runs on the raising thread right after a raise, as if the thread lost the
+  // processor there.
+  std::function<void()> after_raise;
+
   void raise() override {
-    std::lock_guard lock(mutex_);
-    raised_ = true;
-    ++raises_;
-    changed_.notify_all();
+    {
+      std::lock_guard lock(mutex_);
+      raised_ = true;
+      ++raises_;
+      changed_.notify_all();
+    }
+    if (after_raise) after_raise();
   }
   void clear() override {
     std::lock_guard lock(mutex_);

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <bitset>
+#include <functional>
 #include <initializer_list>
 #include <thread>
 
@@ -112,6 +115,105 @@ TEST_F(HeldInputTrackerTest, OwnKeysAreTheHeldOnesAndThoseSentInTheLastTwoPeriod
   EXPECT_EQ(tracker.take_own_keys(), keys({17})) << "its release is the program's too";
   EXPECT_EQ(tracker.take_own_keys(), keys({17}));
   EXPECT_EQ(tracker.take_own_keys(), keys({}));
+}
+
+TEST_F(HeldInputTrackerTest, AStoppedRunSendsNothingMore) {
+  const KeyInput typed[] = {{0, u'x', KeyFlags::Unicode}, {0, u'x', KeyFlags::Unicode | KeyFlags::KeyUp}};
+  struct Case {
+    std::string behaviour;
+    std::function<void()> send;
+  };
+  const std::vector<Case> cases{
+      {"a key", [&] { tracker.keybd_event(65, 0x1E, 0); }},
+      {"a key's release", [&] { tracker.keybd_event(17, 0x1D, KeyFlags::KeyUp); }},
+      {"a button", [&] { tracker.mouse_event(F::LeftDown, 0, 0); }},
+      {"a move", [&] { tracker.mouse_event(F::Move | F::Absolute, 100, 100); }},
+      {"a cursor placement", [&] { tracker.set_cursor_position({5, 5}); }},
+      {"typed keys", [&] { EXPECT_FALSE(tracker.send_keys(typed)) << "refused"; }},
+  };
+  HeldInputTracker::RunScope scope(tracker, 1);
+  tracker.keybd_event(17, 0x1D, 0);
+  EXPECT_TRUE(tracker.send_keys(typed));
+  EXPECT_EQ(released(1), (R{key(17, 0x1D, KeyFlags::KeyUp)}));
+  for (const Case& c : cases) {
+    system.clear();
+    c.send();
+    EXPECT_TRUE(system.events().empty()) << c.behaviour;
+  }
+  EXPECT_TRUE(tracker.held_keys().none());
+}
+
+TEST_F(HeldInputTrackerTest, AStopCutsOffOnlyThatRun) {
+  {
+    HeldInputTracker::RunScope first(tracker, 1);
+    tracker.release(1);
+    {
+      HeldInputTracker::RunScope nested(tracker, 2);  // a new run's pass inside a wait of the stopped one
+      tracker.keybd_event(66, 0x30, 0);
+    }
+    tracker.keybd_event(67, 0x2E, 0);  // the stopped pass again once the nested one is over
+  }
+  std::thread other([&] {
+    HeldInputTracker::RunScope there(tracker, 3);
+    tracker.keybd_event(68, 0, 0);
+  });
+  other.join();
+  tracker.release(0);
+  tracker.keybd_event(69, 0, 0);  // outside any run: run 0 is released, never stopped
+  EXPECT_EQ(system.events(), (R{key(66, 0x30, 0), key(68, 0, 0), key(69, 0, 0)}));
+}
+
+TEST_F(HeldInputTrackerTest, HeldKeysAreEveryRunsAndTheLayoutIsTheSystems) {
+  auto keys = [](std::initializer_list<size_t> codes) {
+    std::bitset<256> b;
+    for (size_t c : codes) b.set(c);
+    return b;
+  };
+  {
+    HeldInputTracker::RunScope one(tracker, 1);
+    tracker.keybd_event(17, 0x1D, KeyFlags::ExtendedKey);
+  }
+  {
+    HeldInputTracker::RunScope two(tracker, 2);
+    const KeyInput typed[] = {{16, 0x2A, 0}, {65, 0x1E, 0}, {65, 0x1E, KeyFlags::KeyUp}, {0, u'a', KeyFlags::Unicode}};
+    tracker.send_keys(typed);
+  }
+  EXPECT_EQ(tracker.held_keys(), keys({16, 17}));
+  tracker.release(1);
+  EXPECT_EQ(tracker.held_keys(), keys({16}));
+  EXPECT_EQ(tracker.key_for_char(u'A'), (KeyScan{65, KeyScanShift::Shift}));
+  EXPECT_EQ(tracker.key_for_char(u'中'), std::nullopt);
+}
+
+// The pass sends on its own thread while another thread stops its run: whenever the
+// stop comes, the releases are the last events.
+TEST_F(HeldInputTrackerTest, NothingOfAPassFollowsTheReleasesOfItsStop) {
+  for (int round = 0; round < 20; ++round) {
+    system.clear();
+    const uint64_t run = 10 + round;
+    std::atomic<int> sent{0};
+    std::thread pass([&] {
+      HeldInputTracker::RunScope scope(tracker, run);
+      tracker.keybd_event(16, 0x2A, 0);
+      for (int i = 0; i < 200000; ++i) {
+        tracker.keybd_event(65, 0x1E, 0);
+        tracker.keybd_event(65, 0x1E, KeyFlags::KeyUp);
+        ++sent;
+      }
+    });
+    while (sent < 50 * (round + 1)) std::this_thread::yield();
+    tracker.release(run);
+    pass.join();
+    R got = system.events();
+    auto shift_up = std::find(got.begin(), got.end(), key(16, 0x2A, KeyFlags::KeyUp));
+    ASSERT_NE(shift_up, got.end()) << round;
+    const bool a_was_down = *(shift_up - 1) == key(65, 0x1E, 0);
+    R releases{key(16, 0x2A, KeyFlags::KeyUp)};
+    if (a_was_down) releases.push_back(key(65, 0x1E, KeyFlags::KeyUp));
+    EXPECT_EQ(R(shift_up, got.end()), releases) << round;
+    EXPECT_LT(got.size(), 400000u) << round << ": the stop came before the pass ended";
+    EXPECT_TRUE(tracker.held_keys().none()) << round;
+  }
 }
 
 }  // namespace

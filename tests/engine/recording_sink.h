@@ -1,13 +1,15 @@
 #pragma once
 // An input sink for native engine tests: records every event with the fake clock's
-// time, keeps a cursor that the "system" clamps to its screen, and looks up scan codes
-// in a US-layout table (0 for keys it does not know), counting the lookups.
+// time, keeps a cursor that the "system" clamps to its screen, looks up scan codes
+// in a US-layout table (0 for keys it does not know), counting the lookups, and
+// characters' keys in the US layout.
 #include <algorithm>
 #include <cstdint>
 #include <map>
 #include <mutex>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/input_sink.h"
@@ -55,15 +57,20 @@ class RecordingSink : public InputSink {
     events_.push_back({"cursor", 0, cursor_.x, cursor_.y});
     times_.push_back(clock_.now_ms());
   }
-  void send_keys(std::span<const KeyInput> keys) override {
+  bool send_keys(std::span<const KeyInput> keys) override {
     std::lock_guard lock(mutex_);
+    ++offered_;
+    if (batches_ >= accepted_pieces_) return false;
     ++batches_;
+    pieces_.push_back(keys.size());
     for (const KeyInput& k : keys) {
       bool unicode = k.flags & KeyFlags::Unicode;
       events_.push_back({"typed", k.flags, unicode ? k.scan : k.virtual_key, unicode ? 0 : k.scan});
       times_.push_back(clock_.now_ms());
     }
+    return true;
   }
+  std::optional<KeyScan> key_for_char(char16_t c) const override { return us_layout_key(c); }
 
   void place_cursor(ScreenPoint p) {
     std::lock_guard lock(mutex_);
@@ -95,6 +102,37 @@ class RecordingSink : public InputSink {
     std::lock_guard lock(mutex_);
     return batches_;
   }
+  // The number of events of each typed piece, in order.
+  std::vector<size_t> pieces() const {
+    std::lock_guard lock(mutex_);
+    return pieces_;
+  }
+  // Refuses typed pieces once it has taken that many, as a stopped run's are.
+  void accept_only(int pieces) {
+    std::lock_guard lock(mutex_);
+    accepted_pieces_ = pieces;
+  }
+  // Typed pieces handed to it, refused ones included.
+  int offered() const {
+    std::lock_guard lock(mutex_);
+    return offered_;
+  }
+
+  // The US layout's keys for printable ASCII, as VkKeyScanW gives them there.
+  static std::optional<KeyScan> us_layout_key(char16_t c) {
+    if (c >= u'a' && c <= u'z') return KeyScan{static_cast<uint8_t>(c - u'a' + 'A'), 0};
+    if (c >= u'A' && c <= u'Z') return KeyScan{static_cast<uint8_t>(c), KeyScanShift::Shift};
+    if (c >= u'0' && c <= u'9') return KeyScan{static_cast<uint8_t>(c), 0};
+    if (c == u' ') return KeyScan{32, 0};
+    static const std::u16string_view plain = u"-=[]\\;',./`", shifted = u"_+{}|:\"<>?~";
+    static const uint8_t keys[] = {189, 187, 219, 221, 220, 186, 222, 188, 190, 191, 192};
+    static const std::u16string_view shifted_digits = u")!@#$%^&*(";
+    if (size_t i = plain.find(c); i != plain.npos) return KeyScan{keys[i], 0};
+    if (size_t i = shifted.find(c); i != shifted.npos) return KeyScan{keys[i], KeyScanShift::Shift};
+    if (size_t i = shifted_digits.find(c); i != shifted_digits.npos)
+      return KeyScan{static_cast<uint8_t>('0' + i), KeyScanShift::Shift};
+    return std::nullopt;
+  }
 
   static const std::map<uint32_t, uint32_t>& scan_codes() {
     static const std::map<uint32_t, uint32_t> table{
@@ -120,4 +158,7 @@ class RecordingSink : public InputSink {
   std::vector<int64_t> times_;
   mutable int lookups_ = 0;
   int batches_ = 0;
+  int offered_ = 0;
+  int accepted_pieces_ = INT32_MAX;
+  std::vector<size_t> pieces_;
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/held_input_tracker.h"
+#include "engine/step_interpreter.h"
 #include "tests/engine/injection_rig.h"
 
 namespace {
@@ -102,18 +104,131 @@ TEST(Typist, RejectedTextTypesNothing) {
   EXPECT_EQ(sink.batches(), 0);
 }
 
-TEST(Typist, LongTextsGoOutInBoundedBatchesWithNothingLost) {
+TEST(Typist, LongTextsGoOutInPiecesOfAFewDozenCharactersWithNothingLost) {
   FakeClock clock;
   RecordingSink sink{clock};
   std::u16string text;
   for (int i = 0; i < 1000; ++i) text += (i % 2) ? u'中' : u'a';
   ASSERT_TRUE(type_keys(sink, text));
   EXPECT_EQ(sink.events(), units(text));
-  EXPECT_EQ(sink.batches(), 4);  // 2000 events in batches of 512
+  std::vector<size_t> pieces = sink.pieces();
+  ASSERT_EQ(pieces.size(), 32u) << "2000 events, 32 characters a piece";
+  EXPECT_EQ(pieces.front(), 64u);
+  EXPECT_EQ(pieces.back(), 2000u - 31 * 64);
 
   sink.clear();
   ASSERT_TRUE(type_keys(sink, u"{a 10000}"));
   EXPECT_EQ(sink.events().size(), 20000u);
+  for (size_t n : sink.pieces()) EXPECT_LE(n, 64u);
+}
+
+TEST(Typist, ARefusedPieceEndsTheTextThere) {
+  struct Case {
+    std::string behaviour;
+    std::u16string text;
+  };
+  const std::vector<Case> cases{
+      {"a long text", std::u16string(2000, u'x')},
+      {"a braced repeat", u"{TAB 500}"},
+      {"a repeated character", u"{x 9000}"},
+      {"a group under Shift", u"+(" + std::u16string(300, u'y') + u")"},
+  };
+  for (const Case& c : cases) {
+    FakeClock clock;
+    RecordingSink sink{clock};
+    sink.accept_only(3);
+    EXPECT_TRUE(type_keys(sink, c.text)) << c.behaviour << ": a refusal is no rejection";
+    EXPECT_EQ(sink.batches(), 3) << c.behaviour;
+    EXPECT_EQ(sink.offered(), 4) << c.behaviour << ": nothing more is tried after the refusal";
+  }
+}
+
+// Passes of a script through the held input, as the program runs them: the typed
+// text sees what the steps before it hold.
+class TypingPass : public ::testing::Test {
+ protected:
+  // Each call is a run of its own, stopped afterwards so that it leaves nothing held.
+  R run(const std::vector<std::string>& rows) {
+    system.clear();
+    ScriptList list;
+    for (const std::string& r : rows) list.append_code_line(r);
+    StepInterpreter interpreter{list, injector, waiter};
+    const uint64_t run = ++runs;
+    {
+      HeldInputTracker::RunScope scope(held, run);
+      interpreter.run_pass([] { return true; });
+    }
+    R events = system.events();
+    held.release(run);
+    return events;
+  }
+  uint64_t runs = 0;
+
+  FakeClock clock;
+  FakeStopSignal stop;
+  FakeWaiter waiter{clock, stop};
+  RecordingSink system{clock};
+  HeldInputTracker held{system};
+  VirtualDesktop desktop{0, 0, 1920, 1080};
+  InputInjector injector{held, waiter, desktop};
+};
+
+std::string hold(std::string key) { return R"(["键盘按键","按住",")" + key + R"(",""])"; }
+std::string let_go(std::string key) { return R"(["键盘按键","松开",")" + key + R"(",""])"; }
+// `json` as it stands between the quotes of a code line, escapes included.
+std::string type(std::string json) { return R"(["输入文本",")" + json + R"(",""])"; }
+
+struct PassCase {
+  std::string behaviour;
+  std::vector<std::string> rows;
+  R events;
+};
+
+TEST_F(TypingPass, LineBreaksAndTabsPressTheirKeys) {
+  const R enter = tap(13, 0x1C), tab = tap(9, 0x0F);
+  const std::vector<PassCase> cases{
+      {"LF", {type(R"(a\nb)")}, join({units(u"a"), enter, units(u"b")})},
+      {"CR LF is one Enter", {type(R"(a\r\nb)")}, join({units(u"a"), enter, units(u"b")})},
+      {"lone CR", {type(R"(a\rb)")}, join({units(u"a"), enter, units(u"b")})},
+      {"two LFs are two Enters", {type(R"(a\n\nb)")}, join({units(u"a"), enter, enter, units(u"b")})},
+      {"LF CR is two line breaks", {type(R"(\n\r)")}, join({enter, enter})},
+      {"CR CR LF is two", {type(R"(\r\r\n)")}, join({enter, enter})},
+      {"tab", {type(R"(a\tb)")}, join({units(u"a"), tab, units(u"b")})},
+      {"name, tab, password, Enter", {type(R"(张三\t密码\r\n)")}, join({units(u"张三"), tab, units(u"密码"), enter})},
+      {"braces still name keys", {type(R"({TAB 2}\n)")}, join({tab, tab, enter})},
+  };
+  for (const PassCase& c : cases) EXPECT_EQ(run(c.rows), c.events) << c.behaviour;
+}
+
+TEST_F(TypingPass, HeldKeysApplyToCharactersTheLayoutHas) {
+  const R ctrl_down{key(17, 0x1D, EXT)}, ctrl_up{key(17, 0x1D, EXT | UP)};
+  const R shift_down{key(16, 0x2A, EXT)}, shift_up{key(16, 0x2A, EXT | UP)};
+  const R add_shift{vk_down(16, 0x2A)}, drop_shift{vk_up(16, 0x2A)};
+  const std::vector<PassCase> cases{
+      {"Ctrl held: c is Ctrl + C", {hold("Ctrl"), type("c"), let_go("Ctrl")}, join({ctrl_down, tap(67, 0x2E), ctrl_up})},
+      {"Ctrl held: a capital adds its Shift", {hold("Ctrl"), type("C")},
+       join({ctrl_down, add_shift, tap(67, 0x2E), drop_shift})},
+      {"Shift held: abc types as ABC", {hold("Shift"), type("abc"), let_go("Shift")},
+       join({shift_down, tap(65, 0x1E), tap(66, 0x30), tap(67, 0x2E), shift_up})},
+      {"Shift held: no second Shift for a capital or a shifted digit", {hold("Shift"), type("A!")},
+       join({shift_down, tap(65, 0x1E), tap(49, 0x02)})},
+      {"Alt held: a shifted character gets its Shift", {hold("Alt"), type("a!")},
+       join({{key(18, 0x38, EXT)}, tap(65, 0x1E), add_shift, tap(49, 0x02), drop_shift})},
+      {"Windows key held", {hold("Win"), type("d")}, join({{key(91, 0x5B, EXT)}, tap(68, 0)})},
+      {"Ctrl held: Chinese stays Unicode", {hold("Ctrl"), type("中")}, join({ctrl_down, units(u"中")})},
+      {"Ctrl held: Chinese and a letter", {hold("Ctrl"), type("中v")}, join({ctrl_down, units(u"中"), tap(86, 0x2F)})},
+      {"Ctrl held: a line break is Ctrl + Enter", {hold("Ctrl"), type(R"(x\n)")},
+       join({ctrl_down, tap(88, 0), tap(13, 0x1C)})},
+      {"Ctrl held: the four special characters are their keys", {hold("Ctrl"), type("+~")},
+       join({ctrl_down, add_shift, tap(187, 0), drop_shift, add_shift, tap(192, 0), drop_shift})},
+      {"nothing held: unchanged", {type("abc A!")}, units(u"abc A!")},
+      {"held and let go again: unchanged", {hold("Ctrl"), let_go("Ctrl"), type("c")},
+       join({ctrl_down, ctrl_up, units(u"c")})},
+      {"a combination holds nothing afterwards", {R"(["组合按键","Ctrl + A",""])", type("c")},
+       join({{key(17, 0x1D, EXT), key(65, 0x1E, 0), key(17, 0x1D, EXT | UP), key(65, 0x1E, UP)}, units(u"c")})},
+      {"a held letter is no modifier", {hold("A"), type("b")}, join({{key(65, 0x1E, EXT)}, units(u"b")})},
+  };
+  for (const PassCase& c : cases) EXPECT_EQ(run(c.rows), c.events) << c.behaviour;
 }
 
 }  // namespace

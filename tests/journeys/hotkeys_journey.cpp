@@ -59,17 +59,19 @@ class HotkeyJourney : public ::testing::Test {
     pump_until([&] { return GetForegroundWindow() == target->handle(); });
     // Wine sets the key state to the X keyboard's when the X focus moves, which it
     // handles a little later: a key injected meanwhile would read as up again.
-    pump_for(300ms);
+    pump_for(500ms);
     return *target;
   }
   // A person's press of a hotkey: held for a moment, then a pause before anything
-  // else, so that the 20 ms polling sees the keys go down and up again.
+  // else, so that the polling sees the keys go down and up again. Wine shows another
+  // process's key to GetAsyncKeyState up to 50 ms late (its key-state cache), and
+  // over 150 ms late on a loaded machine (docs/benchmarks.md).
   void press(const std::vector<WORD>& keys) {
-    hold_keys(keys);
-    pump_for(100ms);
+    hold_keys(keys, 250);
+    pump_for(200ms);
   }
   std::string caption() const { return app->text(M::StartButton); }
-  bool caption_becomes(const char* wanted, std::chrono::milliseconds limit = 3s) {
+  bool caption_becomes(const char* wanted, std::chrono::milliseconds limit = 5s) {
     return pump_until([&] { return caption() == wanted; }, limit);
   }
   // A script that holds F8 for a minute: held(VK_F8) tells that it runs.
@@ -89,15 +91,18 @@ class HotkeyJourney : public ::testing::Test {
     EXPECT_TRUE(app->wait_until([&] { return (dialog = app->dialog()) != nullptr; }));
     return dialog;
   }
-  // Presses keys in the open dialog's box and confirms.
+  // Presses keys in the open dialog's box, sees the text and the combination box
+  // follow them, and confirms.
   void choose_hotkey(const std::vector<WORD>& keys, const std::string& shown) {
     HWND dialog = open_hotkey_dialog();
     ASSERT_NE(dialog, nullptr);
     HWND box = AppDriver::dialog_control(dialog, hotkey_dialog_form(), D::HotkeyBox);
     click_at(centre_of(box));
     ASSERT_TRUE(app->wait_until([&] { return app->focus() == box; }));
-    hold_keys(keys);
+    hold_keys(keys, 250);
     ASSERT_TRUE(app->wait_until([&] { return app->text_of(box) == shown; })) << app->text_of(box);
+    HWND combination = AppDriver::dialog_control(dialog, hotkey_dialog_form(), D::CombinationBox);
+    EXPECT_EQ(SendMessageW(combination, BM_GETCHECK, 0, 0) == BST_CHECKED, shown.find('+') != std::string::npos);
     click_at(centre_of(AppDriver::dialog_control(dialog, hotkey_dialog_form(), D::OkButton)));
     ASSERT_TRUE(app->wait_until([&] { return !IsWindow(dialog); }));
   }
