@@ -44,13 +44,14 @@ class RecordingJourney : public ::testing::Test {
     SetForegroundWindow(target->handle());
     pump_until([&] { return GetForegroundWindow() == target->handle(); });
     // Wine resets the key state to the X keyboard's a little after the focus moves.
-    pump_for(300ms);
+    pump_for(500ms);
     return *target;
   }
-  // Held long enough for the 20 ms polling of the hotkeys to see it.
+  // Held long enough for the 20 ms polling of the hotkeys to see it: Wine shows
+  // another process's key to the key state up to 150 ms late on a loaded machine.
   void press_hotkey() {
-    hold_keys({VK_MENU, '1'});
-    pump_for(100ms);
+    hold_keys({VK_MENU, '1'}, 250);
+    pump_for(200ms);
   }
   std::vector<std::string> rows() const {
     std::vector<std::string> out;
