@@ -16,7 +16,7 @@ wine_env_dir=${wine_env_dir:-}
 wine_env_xvfb_pid=${wine_env_xvfb_pid:-}
 wine_env_display=${wine_env_display:-}
 declare -gA wine_env_saved
-wine_env_vars=(DISPLAY WINEPREFIX WINEDEBUG LC_ALL WINEDLLOVERRIDES XDG_DATA_HOME)
+wine_env_vars=(DISPLAY WINEPREFIX WINEDEBUG LC_ALL WINEDLLOVERRIDES HOME)
 
 # wine_supports 32|64: the loader for that width starts on this machine.
 wine_supports() {
@@ -126,9 +126,10 @@ wine_start() {
     return 1
   fi
   export DISPLAY=:$wine_env_display WINEPREFIX=$wine_env_dir/prefix WINEDEBUG=-all LC_ALL=zh_CN.UTF-8
-  # Files the programs send to the Recycle Bin land in the host's trash under here,
-  # and go with the prefix.
-  export XDG_DATA_HOME=$wine_env_dir/data
+  # Files the programs send to the Recycle Bin land in the trash under the home
+  # folder, which goes with the prefix.
+  export HOME=$wine_env_dir/home
+  mkdir -p "$HOME"
   # No Mono/Gecko installers; with the debugger disabled a crash ends the process at
   # once (status 5 for an access violation) instead of waiting in winedbg.
   export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"

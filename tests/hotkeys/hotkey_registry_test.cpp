@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <string>
 #include <vector>
 
 #include "tests/hotkeys/fake_hotkey_platform.h"
+#include "tests/support/behaviour_name.h"
 
 namespace {
 
@@ -102,11 +102,7 @@ TEST_P(TriggerTable, FiresExactlyOnTheExpectedTicks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(HotkeyRegistry, TriggerTable, ::testing::ValuesIn(trigger_cases),
-                         [](const auto& info) {
-                           std::string name;
-                           for (char ch : info.param.behaviour) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-                           return name;
-                         });
+                         [](const auto& info) { return behaviour_name(info.param.behaviour); });
 
 class HotkeyRegistryTest : public ::testing::Test {
  protected:

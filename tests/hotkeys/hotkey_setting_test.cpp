@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "app/main_form.h"
 #include "storage/ini_text.h"
 #include "tests/hotkeys/fake_hotkey_platform.h"
+#include "tests/support/behaviour_name.h"
 #include "tests/support/memory_form.h"
 
 namespace {
@@ -46,48 +46,58 @@ const std::vector<LoadCase> load_cases = {
     {"blanks are part of the pieces", {"Alt +1", "真"}, "Alt +1", {0, 0}},
 };
 
+// A fresh registry, main window and setting, started as the program starts them:
+// Pause first, then the configured hotkey.
+struct StartedSetting {
+  explicit StartedSetting(HotkeySetting::ConfigReader read)
+      : setting(registry, form, std::move(read), [this](HotkeyCombination hotkey) { toggled.push_back(hotkey); },
+                [](intptr_t) {}) {
+    setting.register_pause();
+    setting.load_and_register();
+  }
+
+  // The caption shows `caption`; `registered` (key 0: nothing) is the start/stop
+  // entry, and firing it toggles with that combination.
+  void expect(const std::string& caption, HotkeyCombination registered) {
+    EXPECT_EQ(form.text(hotkey_button), caption);
+    if (registered.key_code == 0) {
+      EXPECT_EQ(setting.start_stop_hotkey_id(), 0);
+      EXPECT_EQ(registry.entries().size(), 1u) << "only Pause";
+      return;
+    }
+    const int32_t expected_id = registered == HotkeyCombination{19, 0} ? 1000001 : 1000002;
+    ASSERT_EQ(setting.start_stop_hotkey_id(), expected_id);
+    const HotkeyEntry& entry = registry.entries().at(static_cast<size_t>(expected_id - 1000001));
+    EXPECT_EQ((HotkeyCombination{entry.key_code, entry.modifiers}), registered);
+    EXPECT_EQ(entry.extra_key, 0);
+    EXPECT_FALSE(entry.direct_call);
+    entry.callback(entry.id);
+    EXPECT_EQ(toggled, std::vector<HotkeyCombination>{registered}) << "the toggle learns its combination";
+  }
+
+  FakeKeys keys;
+  FakeTick tick;
+  FakeThreads threads;
+  HotkeyRegistry registry{keys, tick, threads};
+  MemoryForm form{main_form()};
+  std::vector<HotkeyCombination> toggled;
+  HotkeySetting setting;
+};
+
 class LoadTable : public ::testing::TestWithParam<LoadCase> {};
 
 TEST_P(LoadTable, ShowsTheTextAndRegistersItsCombination) {
   const LoadCase& c = GetParam();
-  FakeKeys keys;
-  FakeTick tick;
-  FakeThreads threads;
-  HotkeyRegistry registry(keys, tick, threads);
-  MemoryForm form(main_form());
-  std::vector<HotkeyCombination> toggled;
-  HotkeySetting setting(
-      registry, form,
-      [&](std::string_view section, std::string_view key) -> std::optional<std::string> {
-        if (section == HotkeyConfig::EditSection && key == HotkeyConfig::TextKey) return c.stored.text;
-        if (section == HotkeyConfig::CheckSection && key == HotkeyConfig::CombinationKey) return c.stored.combination;
-        return std::nullopt;
-      },
-      [&](HotkeyCombination hotkey) { toggled.push_back(hotkey); }, [](intptr_t) {});
-  setting.register_pause();
-  setting.load_and_register();
-
-  EXPECT_EQ(form.text(hotkey_button), c.caption);
-  if (c.registered.key_code == 0) {
-    EXPECT_EQ(setting.start_stop_hotkey_id(), 0);
-    EXPECT_EQ(registry.entries().size(), 1u) << "only Pause";
-    return;
-  }
-  const int32_t expected_id = c.registered == HotkeyCombination{19, 0} ? 1000001 : 1000002;
-  EXPECT_EQ(setting.start_stop_hotkey_id(), expected_id);
-  const HotkeyEntry& entry = registry.entries().at(static_cast<size_t>(expected_id - 1000001));
-  EXPECT_EQ((HotkeyCombination{entry.key_code, entry.modifiers}), c.registered);
-  EXPECT_EQ(entry.extra_key, 0);
-  EXPECT_FALSE(entry.direct_call);
-  entry.callback(entry.id);
-  EXPECT_EQ(toggled, std::vector<HotkeyCombination>{c.registered}) << "the toggle learns its combination";
+  StartedSetting started([&](std::string_view section, std::string_view key) -> std::optional<std::string> {
+    if (section == HotkeyConfig::EditSection && key == HotkeyConfig::TextKey) return c.stored.text;
+    if (section == HotkeyConfig::CheckSection && key == HotkeyConfig::CombinationKey) return c.stored.combination;
+    return std::nullopt;
+  });
+  started.expect(c.caption, c.registered);
 }
 
-INSTANTIATE_TEST_SUITE_P(HotkeySetting, LoadTable, ::testing::ValuesIn(load_cases), [](const auto& info) {
-  std::string name;
-  for (char ch : info.param.behaviour) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-  return name;
-});
+INSTANTIATE_TEST_SUITE_P(HotkeySetting, LoadTable, ::testing::ValuesIn(load_cases),
+                         [](const auto& info) { return behaviour_name(info.param.behaviour); });
 
 // The same through whole config.ini files, read as the profile functions read them.
 struct FileCase {
@@ -116,34 +126,15 @@ class FileTable : public ::testing::TestWithParam<FileCase> {};
 
 TEST_P(FileTable, ShowsTheTextAndRegistersItsCombination) {
   const FileCase& c = GetParam();
-  FakeKeys keys;
-  FakeTick tick;
-  FakeThreads threads;
-  HotkeyRegistry registry(keys, tick, threads);
-  MemoryForm form(main_form());
-  HotkeySetting setting(
-      registry, form,
-      [&](std::string_view section, std::string_view key) -> std::optional<std::string> {
-        if (!c.file) return std::nullopt;
-        return ini_read(*c.file, section, key, 10240);
-      },
-      [](HotkeyCombination) {}, [](intptr_t) {});
-  setting.register_pause();
-  setting.load_and_register();
-  EXPECT_EQ(form.text(hotkey_button), c.caption);
-  if (c.registered.key_code == 0) {
-    EXPECT_EQ(setting.start_stop_hotkey_id(), 0);
-    return;
-  }
-  ASSERT_EQ(setting.start_stop_hotkey_id(), 1000002);
-  EXPECT_EQ((HotkeyCombination{registry.entries()[1].key_code, registry.entries()[1].modifiers}), c.registered);
+  StartedSetting started([&](std::string_view section, std::string_view key) -> std::optional<std::string> {
+    if (!c.file) return std::nullopt;
+    return ini_read(*c.file, section, key, 10240);
+  });
+  started.expect(c.caption, c.registered);
 }
 
-INSTANTIATE_TEST_SUITE_P(HotkeySetting, FileTable, ::testing::ValuesIn(file_cases), [](const auto& info) {
-  std::string name;
-  for (char ch : info.param.behaviour) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-  return name;
-});
+INSTANTIATE_TEST_SUITE_P(HotkeySetting, FileTable, ::testing::ValuesIn(file_cases),
+                         [](const auto& info) { return behaviour_name(info.param.behaviour); });
 
 TEST(HotkeySettingTest, PauseComesFirstWithTwentyMilliseconds) {
   FakeKeys keys;

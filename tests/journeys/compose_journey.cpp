@@ -13,6 +13,7 @@
 #include "tests/support/app_driver_win.h"
 #include "tests/support/injected_input_win.h"
 #include "tests/support/menu_robot_win.h"
+#include "tests/support/script_composer_win.h"
 
 namespace {
 
@@ -26,22 +27,6 @@ class Compose : public ::testing::Test {
   void SetUp() override {
     SetForegroundWindow(app.main_window());
     app.wait_until([&] { return GetForegroundWindow() == app.main_window(); });
-  }
-
-  // A real click at the centre of one of the main window's controls.
-  void click(std::string_view control) { click_at(centre_of(app.control(control))); }
-
-  void click_until_rows(std::string_view control, int rows) {
-    click(control);
-    EXPECT_TRUE(app.wait_until([&] { return app.list_row_count() == rows; })) << control;
-  }
-
-  // Clicks into a box and presses keys there, until the box shows `shown`.
-  void press_into(std::string_view box, const std::vector<WORD>& keys, const std::string& shown) {
-    click(box);
-    EXPECT_TRUE(app.wait_for_focus(box)) << box;  // the keys go where the focus is
-    press_keys(keys);
-    EXPECT_TRUE(app.wait_until([&] { return app.text(box) == shown; })) << box << ": " << app.text(box);
   }
 
   void pick(int row, Item item) {
@@ -67,6 +52,7 @@ class Compose : public ::testing::Test {
   }
 
   AppDriver app;
+  ScriptComposer compose{app};
 };
 
 const std::string wait_row = R"(1|等待时间 -  200|["等待时间","200","毫秒",""])";
@@ -76,24 +62,24 @@ const std::string text_row = R"(4|按键 - [ 输入 ] "你好 world"|["输入文
 const std::string mouse_row = R"(5|鼠标 -  左键单击 |["鼠标按键","左键","单击",""])";
 
 TEST_F(Compose, StepsAddedThroughTheWindowThenEditedThroughTheMenuAndTheDialog) {
-  click_until_rows("按钮_加入延迟", 1);
-  press_into("编辑框1", {VK_SHIFT, 'A'}, "A");
-  click_until_rows("按钮_加入按键", 2);
-  press_into("编辑框3", {VK_CONTROL, 'C'}, "Ctrl + C");
-  click_until_rows("按钮_加入组合", 3);
-  click("编辑框输入文本");
+  compose.add_row("按钮_加入延迟", 1);
+  compose.press_into("编辑框1", {VK_SHIFT, 'A'}, "A");
+  compose.add_row("按钮_加入按键", 2);
+  compose.press_into("编辑框3", {VK_CONTROL, 'C'}, "Ctrl + C");
+  compose.add_row("按钮_加入组合", 3);
+  compose.click("编辑框输入文本");
   type_text("你好 world");
   EXPECT_TRUE(app.wait_until([&] { return app.text("编辑框输入文本") == "你好 world"; }));
-  click_until_rows("按钮_输入文本加入", 4);
-  click_until_rows("按钮_加入鼠标", 5);
+  compose.add_row("按钮_输入文本加入", 4);
+  compose.add_row("按钮_加入鼠标", 5);
   ASSERT_EQ(rows(), (std::vector<std::string>{wait_row, key_row, combination_row, text_row, mouse_row}));
 
   // Insert mode: a wait lands above the row the user selected.
-  click("选择框插入");
+  compose.click("选择框插入");
   EXPECT_TRUE(app.wait_until([&] { return app.checked("选择框插入"); }));
   click_at(app.list_row_point(1));
   Sleep(200);  // the selection is the program's; nothing here shows when it has moved
-  click_until_rows("按钮_加入延迟", 6);
+  compose.add_row("按钮_加入延迟", 6);
   EXPECT_EQ(rows(), (std::vector<std::string>{wait_row, R"(2|等待时间 -  200|["等待时间","200","毫秒",""])", key_row,
                                               combination_row, text_row, mouse_row}));
 

@@ -11,7 +11,7 @@
 #include "platform/win32/win32_input_sink.h"
 #include "platform/win32/win32_virtual_desktop.h"
 #include "platform/win32/win32_waiter.h"
-#include "tests/platform/recorder_window_win.h"
+#include "tests/platform/recorder_window_test_win.h"
 #include "tests/support/message_pump_win.h"
 
 namespace {
@@ -31,20 +31,11 @@ class ButtonTimesSink : public Win32InputSink {
   std::vector<double> down_ms;
 };
 
-class InputInjection : public ::testing::Test {
+class InputInjection : public RecorderWindowTest {
  protected:
-  // One window for the suite: Wine takes about two seconds to show and end one.
-  static void SetUpTestSuite() { shared_recorder = new RecorderWindow; }
-  static void TearDownTestSuite() {
-    delete shared_recorder;
-    shared_recorder = nullptr;
-  }
   void SetUp() override {
-    SetForegroundWindow(recorder.handle());
-    SetFocus(recorder.handle());
     SetCursorPos(recorder.centre().x, recorder.centre().y);
-    pump_for(50ms);
-    recorder.clear();
+    RecorderWindowTest::SetUp();
   }
   // Pumps until `count` messages of those kinds have come, or a limit passed.
   std::vector<ReceivedMessage> wait_for(std::initializer_list<UINT> kinds, size_t count) {
@@ -53,8 +44,6 @@ class InputInjection : public ::testing::Test {
     return recorder.of(kinds);
   }
 
-  static inline RecorderWindow* shared_recorder = nullptr;
-  RecorderWindow& recorder = *shared_recorder;
   ButtonTimesSink sink;
   Win32StopSignal stop;
   Win32Waiter waiter{stop};

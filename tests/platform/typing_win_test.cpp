@@ -15,7 +15,7 @@
 #include "platform/win32/win32_input_sink.h"
 #include "platform/win32/win32_virtual_desktop.h"
 #include "platform/win32/win32_waiter.h"
-#include "tests/platform/recorder_window_win.h"
+#include "tests/platform/recorder_window_test_win.h"
 #include "tests/support/memory_form.h"
 #include "tests/support/message_pump_win.h"
 
@@ -36,19 +36,8 @@ class PieceTimesSink : public Win32InputSink {
   std::atomic<int> pieces{0};
 };
 
-class Typing : public ::testing::Test {
+class Typing : public RecorderWindowTest {
  protected:
-  static void SetUpTestSuite() { shared_recorder = new RecorderWindow; }
-  static void TearDownTestSuite() {
-    delete shared_recorder;
-    shared_recorder = nullptr;
-  }
-  void SetUp() override {
-    SetForegroundWindow(recorder.handle());
-    SetFocus(recorder.handle());
-    pump_for(50ms);
-    recorder.clear();
-  }
   // Pumps until nothing has come for a while.
   void pump_until_quiet() {
     size_t seen = SIZE_MAX;
@@ -71,8 +60,6 @@ class Typing : public ::testing::Test {
     return out;
   }
 
-  static inline RecorderWindow* shared_recorder = nullptr;
-  RecorderWindow& recorder = *shared_recorder;
   PieceTimesSink system;
   HeldInputTracker held{system};
   Win32StopSignal stop;

@@ -47,3 +47,28 @@ void ScriptComposer::add_wait(const std::string& digits, int rows) {
   ASSERT_TRUE(app_.wait_until([&] { return app_.text("编辑框2") == "0" + digits; })) << app_.text("编辑框2");
   add_row("按钮_加入延迟", rows);
 }
+
+void ScriptComposer::press_into(std::string_view box, const std::vector<WORD>& keys, const std::string& shown) {
+  click(box);
+  ASSERT_TRUE(app_.wait_for_focus(box)) << box;  // the keys go where the focus is
+  press_keys(keys);
+  ASSERT_TRUE(app_.wait_until([&] { return app_.text(box) == shown; })) << box << ": " << app_.text(box);
+}
+
+void ScriptComposer::add_combination(const std::vector<WORD>& keys, const std::string& shown, int rows) {
+  press_into("编辑框3", keys, shown);
+  add_row("按钮_加入组合", rows);
+}
+
+void ScriptComposer::add_text(const std::string& text, int rows) {
+  retype("编辑框输入文本", text);
+  add_row("按钮_输入文本加入", rows);
+}
+
+void ScriptComposer::retype(std::string_view box, const std::string& text) {
+  click(box);
+  ASSERT_TRUE(app_.wait_for_focus(box)) << box;
+  SendMessageTimeoutW(app_.control(box), EM_SETSEL, 0, -1, SMTO_ABORTIFHUNG, 5000, nullptr);
+  type_text(text);
+  ASSERT_TRUE(app_.wait_until([&] { return app_.text(box) == text; })) << box << ": " << app_.text(box);
+}

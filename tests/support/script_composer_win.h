@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tests/support/app_driver_win.h"
 
@@ -21,6 +22,14 @@ class ScriptComposer {
   void add_hold(WORD key, const std::string& name, int rows) { add_key(key, name, "按住", rows); }
   // The wait box reads "0" after its clear button; digits typed at its end follow it.
   void add_wait(const std::string& digits, int rows);
+  // Clicks into a box and presses keys there, until the box shows `shown`.
+  void press_into(std::string_view box, const std::vector<WORD>& keys, const std::string& shown);
+  // A "组合按键" step of the keys pressed in the combination box.
+  void add_combination(const std::vector<WORD>& keys, const std::string& shown, int rows);
+  // An "输入文本" step of a text (code page 936) typed into the text box.
+  void add_text(const std::string& text, int rows);
+  // Replaces the text of an edit box by typing, as a person selecting it all would.
+  void retype(std::string_view box, const std::string& text);
 
  private:
   AppDriver& app_;
