@@ -114,6 +114,7 @@ TEST_F(RecordingJourney, ClicksAndKeysInAnotherWindowAreRecordedAndReplayTheSame
   EXPECT_FALSE(app->enabled(M::StartButton)) << "no run while recording";
 
   RecorderWindow& w = elsewhere();
+  w.clear();  // a key let go by an earlier test may arrive here late
   const POINT c = w.centre();
   const POINT left{c.x - 50, c.y - 40}, right{c.x + 60, c.y + 20};
   click_at(left);
@@ -143,7 +144,7 @@ TEST_F(RecordingJourney, ClicksAndKeysInAnotherWindowAreRecordedAndReplayTheSame
   }
 
   const auto recorded = input_of(w);
-  ASSERT_EQ(recorded.size(), 10u);  // two clicks, a tap, Ctrl + C
+  ASSERT_EQ(recorded.size(), 10u) << ::testing::PrintToString(recorded);  // two clicks, a tap, Ctrl + C
   w.clear();
   press_hotkey();  // replays from the same window
   ASSERT_TRUE(app->wait_until([&] { return app->text(M::StartButton) == "停止执行"; }));
