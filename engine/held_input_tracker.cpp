@@ -115,13 +115,18 @@ void HeldInputTracker::release(uint64_t run) {
   }
 }
 
-std::bitset<256> HeldInputTracker::take_own_keys() {
+void HeldInputTracker::end(uint64_t run) {
   std::lock_guard lock(mutex_);
-  std::bitset<256> own = sent_ | sent_before_;
+  if (run != 0) ended_.insert(run);
+}
+
+OwnKeyState HeldInputTracker::take_own_keys() {
+  std::lock_guard lock(mutex_);
+  OwnKeyState own{sent_ | sent_before_, {}};
   sent_before_ = sent_;
   sent_.reset();
   for (size_t vk = 0; vk < keys_.size(); ++vk) {
-    if (keys_[vk].down) own.set(vk);
+    if (keys_[vk].down && !ended_.contains(keys_[vk].run)) own.held.set(vk);
   }
   return own;
 }

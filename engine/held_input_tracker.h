@@ -51,10 +51,13 @@ class HeldInputTracker : public InputSink, public OwnKeys {
   // run numbers are never to be reused. Input that is about to be sent waits for a
   // release under way, so a pass sending piece after piece cannot hold a stop off.
   void release(uint64_t run);
+  // `run` has ended by itself: what it holds stays held, but is no longer the
+  // program's for the hotkeys, since a person may press and let go of it now.
+  void end(uint64_t run);
 
-  // Every run's held keys, and the keys sent since the call before the previous one:
-  // the system may show an injected key's state only some milliseconds later.
-  std::bitset<256> take_own_keys() override;
+  // The keys sent since the call before the previous one, and those held by runs
+  // neither stopped nor ended.
+  OwnKeyState take_own_keys() override;
 
  private:
   struct Held {
@@ -82,4 +85,5 @@ class HeldInputTracker : public InputSink, public OwnKeys {
   // Kept for the tracker's life, a few bytes per stop: a pass of a stopped run may
   // still be under way on some thread, or nested in a wait of another.
   std::set<uint64_t> stopped_;
+  std::set<uint64_t> ended_;  // likewise
 };

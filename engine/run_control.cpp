@@ -83,6 +83,7 @@ void RunControl::start_run(uint64_t run, const BeforeFirstPass& before_first_pas
     run_active_ = false;
     ++changes_;
   }
+  held_.end(run);
   show_state();
 }
 

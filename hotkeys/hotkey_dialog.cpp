@@ -20,10 +20,13 @@ constexpr std::array controls{
 // Below the main window's hotkey button, which opens it.
 constexpr FormLayout form{"HotkeyDialog", {120, 520, 312, 100}, "热键设置", controls};
 
-void show_pressed_keys(Form& dialog, KeyEvent key) {
-  const std::string text = KeyNameTable::hotkey_text(key.key_code, key.modifiers, false);
+void show_text(Form& dialog, const std::string& text) {
   dialog.set_text(C::HotkeyBox, text);
   dialog.set_checked(C::CombinationBox, text.find('+') != std::string::npos);
+}
+
+void show_pressed_keys(Form& dialog, KeyEvent key) {
+  show_text(dialog, KeyNameTable::hotkey_text(key.key_code, key.modifiers, false));
 }
 
 void confirm(const HotkeyDialogArgs& args, const Form& dialog) {
@@ -42,6 +45,9 @@ const FormLayout& hotkey_dialog_form() { return form; }
 void show_hotkey_dialog(const HotkeyDialogArgs& args) {
   args.window.run(form, [&args](Form& dialog, FormEvents& events, const ModalWindow::Close& close) {
     args.restore_fields(dialog);
+    // Nothing stored yet (a first start): the box shows the hotkey in force, so that
+    // "确定" at once keeps it instead of storing an empty hotkey.
+    if (dialog.text(C::HotkeyBox).empty()) show_text(dialog, args.main_window.text(hotkey_button));
     dialog.focus(C::HotkeyBox);  // the keys pressed next are the hotkey
     events.on_key_down(C::HotkeyBox, [&dialog](KeyEvent key) { show_pressed_keys(dialog, key); });
     events.on_click(C::OkButton, [&args, &dialog, close] {

@@ -14,15 +14,23 @@ int32_t generic_key(size_t code) {
   }
 }
 
+// Every modifier key, sided ones included.
+KeySet modifier_keys() {
+  KeySet keys = ModifierMask::keys();
+  for (size_t code : {92, 160, 161, 162, 163, 164, 165}) keys.set(code);
+  return keys;
+}
+
 }  // namespace
 
 UserKeyState::UserKeyState(KeyStateSource& system, OwnKeys& own) : system_(system), own_(own) {}
 
 void UserKeyState::read(const KeySet& keys, KeyStateSnapshot& snapshot) {
   system_.read(keys, snapshot);
-  std::bitset<256> own = own_.take_own_keys();
+  const OwnKeyState own_keys = own_.take_own_keys();
+  KeySet own = own_keys.sent | (own_keys.held & ~modifier_keys());
   for (size_t code = 160; code <= 165; ++code) {
-    if (own[code]) own[static_cast<size_t>(generic_key(code))] = true;
+    if (own_keys.sent[code]) own[static_cast<size_t>(generic_key(code))] = true;
   }
   for (size_t code = 1; code < own.size(); ++code) {
     // Down stays down and anything else reads as up: a press seen since the last

@@ -1,8 +1,10 @@
 #pragma once
-// The key state as the person makes it: the system's readings, except that a key of
-// the program's own input keeps the reading it had at the previous tick, so that
-// neither a run's keys nor their release fire or re-arm a hotkey. A person's press of
-// any other key (the hotkey during a run) reads as it is.
+// The key state as the person makes it: the system's readings, except that a key
+// the program's input pressed or released lately, or a main key that a run holds,
+// keeps the reading it had at the previous tick, so that neither a run's keys nor
+// their release fire or re-arm a hotkey. A modifier that a run holds reads as it is:
+// the person's own press of the whole hotkey still stops such a run. A person's press
+// of any other key reads as it is.
 #include "platform/key_state.h"
 #include "platform/own_keys.h"
 

@@ -47,5 +47,13 @@ if [[ ! -f $WINEPREFIX/system.reg ]]; then
   timeout 120 "$WINE" wineboot -i
   timeout 60 wineserver -w
 fi
+# Wine draws the caption buttons' glyphs with Marlett, which a new prefix lacks: they
+# would show as letters.
+fonts=$WINEPREFIX/drive_c/windows/Fonts
+if [[ ! -f $fonts/marlett.ttf && -f /usr/share/wine/fonts/marlett.ttf ]]; then
+  cp /usr/share/wine/fonts/marlett.ttf "$fonts/"
+  timeout 30 "$WINE" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts' \
+    /v 'Marlett (TrueType)' /d marlett.ttf /f >/dev/null 2>&1
+fi
 echo "run.sh: starting $exe"
 "$WINE" "$exe"

@@ -98,23 +98,44 @@ TEST_F(HeldInputTrackerTest, AllThreeButtonsAndACombinedMoveAreTracked) {
 }
 
 TEST_F(HeldInputTrackerTest, OwnKeysAreTheHeldOnesAndThoseSentInTheLastTwoPeriods) {
-  auto keys = [](std::initializer_list<size_t> codes) {
-    std::bitset<256> b;
-    for (size_t c : codes) b.set(c);
-    return b;
+  auto keys = [](std::initializer_list<size_t> sent, std::initializer_list<size_t> held) {
+    OwnKeyState own;
+    for (size_t c : sent) own.sent.set(c);
+    for (size_t c : held) own.held.set(c);
+    return own;
   };
   tracker.keybd_event(17, 0x1D, 0);               // held
   tracker.keybd_event(65, 0x1E, 0);               // tapped
   tracker.keybd_event(65, 0x1E, KeyFlags::KeyUp);
   const KeyInput typed[] = {{0, u'中', KeyFlags::Unicode}, {66, 0x30, 0}, {66, 0x30, KeyFlags::KeyUp}};
   tracker.send_keys(typed);
-  EXPECT_EQ(tracker.take_own_keys(), keys({17, 65, 66}));
-  EXPECT_EQ(tracker.take_own_keys(), keys({17, 65, 66})) << "the system may show them a little late";
-  EXPECT_EQ(tracker.take_own_keys(), keys({17})) << "only the held key stays the program's";
+  EXPECT_EQ(tracker.take_own_keys(), keys({17, 65, 66}, {17}));
+  EXPECT_EQ(tracker.take_own_keys(), keys({17, 65, 66}, {17})) << "the system may show them a little late";
+  EXPECT_EQ(tracker.take_own_keys(), keys({}, {17})) << "only the held key stays the program's";
   released();
-  EXPECT_EQ(tracker.take_own_keys(), keys({17})) << "its release is the program's too";
-  EXPECT_EQ(tracker.take_own_keys(), keys({17}));
-  EXPECT_EQ(tracker.take_own_keys(), keys({}));
+  EXPECT_EQ(tracker.take_own_keys(), keys({17}, {})) << "its release is the program's too";
+  EXPECT_EQ(tracker.take_own_keys(), keys({17}, {}));
+  EXPECT_EQ(tracker.take_own_keys(), keys({}, {}));
+}
+
+TEST_F(HeldInputTrackerTest, KeysLeftHeldByARunThatEndedAreNoLongerTheProgramsOwn) {
+  {
+    HeldInputTracker::RunScope scope(tracker, 7);
+    tracker.keybd_event(18, 0x38, 0);
+  }
+  {
+    HeldInputTracker::RunScope scope(tracker, 8);
+    tracker.keybd_event(49, 0x02, 0);
+  }
+  tracker.take_own_keys();
+  tracker.take_own_keys();
+  tracker.end(7);
+  OwnKeyState own = tracker.take_own_keys();
+  EXPECT_FALSE(own.held[18]) << "a person may press and let go of it now";
+  EXPECT_TRUE(own.held[49]) << "run 8 goes on";
+  system.clear();
+  tracker.release(7);
+  EXPECT_EQ(system.events(), (R{key(18, 0x38, KeyFlags::KeyUp)})) << "a stop still releases what it left";
 }
 
 TEST_F(HeldInputTrackerTest, AStoppedRunSendsNothingMore) {

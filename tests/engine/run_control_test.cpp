@@ -392,4 +392,15 @@ TEST_F(RunControlTest, AStopBeforeTheFirstPassRunsNothing) {
   }
 }
 
+TEST_F(RunControlTest, KeysARunLeftHeldAreNoLongerItsOwnOnceItEndedByItself) {
+  script({R"(["键盘按键","按住","A",""])"});
+  count_mode("1");
+  run.toggle();
+  EXPECT_FALSE(run_active);
+  held.take_own_keys();
+  held.take_own_keys();
+  EXPECT_FALSE(held.take_own_keys().held[65]) << "the hotkeys read it as the person makes it";
+  EXPECT_TRUE(held.held_keys()[65]) << "and it stays held";
+}
+
 }  // namespace

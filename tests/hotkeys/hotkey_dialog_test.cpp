@@ -160,6 +160,28 @@ TEST_F(HotkeyDialogTest, ClosingItAnyOtherWaySavesAndChangesNothing) {
   EXPECT_EQ(fired_by({18, '1'}), std::vector<std::string>{"toggle"});
 }
 
+TEST_F(HotkeyDialogTest, WithNothingStoredTheBoxShowsTheHotkeyInForceAndOkKeepsIt) {
+  std::string shown;
+  bool checked = false;
+  open([&](MemoryForm& dialog, MemoryFormEvents& events) {
+    shown = dialog.text(D::HotkeyBox);
+    checked = dialog.checked(D::CombinationBox);
+    events.click(D::OkButton);
+  });
+  EXPECT_EQ(shown, "Alt + 1");
+  EXPECT_TRUE(checked);
+  EXPECT_EQ(config["编辑框/编辑框1热键"], "Alt + 1");
+  EXPECT_EQ(fired_by({18, '1'}), std::vector<std::string>{"toggle"});
+}
+
+TEST_F(HotkeyDialogTest, AStoredEmptyHotkeyOpensEmpty) {
+  config["编辑框/编辑框1热键"] = "";
+  setting.load_and_register();
+  std::string shown = "?";
+  open([&](MemoryForm& dialog, MemoryFormEvents&) { shown = dialog.text(D::HotkeyBox); });
+  EXPECT_EQ(shown, "");
+}
+
 TEST_F(HotkeyDialogTest, ALoneModifierEmptiesTheBoxAndUnchecksIt) {
   open([&](MemoryForm& dialog, MemoryFormEvents& events) {
     events.key_down(D::HotkeyBox, {'A', Ctrl});

@@ -11,8 +11,8 @@ namespace {
 
 class FakeOwnKeys : public OwnKeys {
  public:
-  std::bitset<256> take_own_keys() override { return own; }
-  std::bitset<256> own;
+  OwnKeyState take_own_keys() override { return own; }
+  OwnKeyState own;
 };
 
 constexpr int Alt = 18, One = '1', LeftAlt = 164;
@@ -21,10 +21,13 @@ constexpr int Alt = 18, One = '1', LeftAlt = 164;
 class UserKeyStateTest : public ::testing::Test {
  protected:
   void SetUp() override { registry.register_hotkey([this](intptr_t) { ++fired; }, One, 1, 0, 20, true); }
-  void tick(std::initializer_list<int> down, std::initializer_list<int> run_keys = {}) {
+  // Keys down now; keys the run sent lately; keys a run holds.
+  void tick(std::initializer_list<int> down, std::initializer_list<int> sent = {},
+            std::initializer_list<int> held = {}) {
     system.set(down);
-    own.own.reset();
-    for (int k : run_keys) own.own.set(static_cast<size_t>(k));
+    own.own = {};
+    for (int k : sent) own.own.sent.set(static_cast<size_t>(k));
+    for (int k : held) own.own.held.set(static_cast<size_t>(k));
     clock.tick();
   }
 
@@ -58,6 +61,20 @@ TEST_F(UserKeyStateTest, TheRunTappingAKeyThePersonHoldsDoesNotReArmIt) {
   EXPECT_EQ(fired, 1);
   tick({Alt}, {One});  // the run's tap of 1 ended: the system reads it up
   tick({Alt, One});     // the person still holds both
+  EXPECT_EQ(fired, 1);
+}
+
+TEST_F(UserKeyStateTest, AMainKeyTheRunHoldsNeverFires) {
+  tick({Alt, One}, {Alt, One}, {Alt, One});
+  tick({Alt, One}, {}, {Alt, One});  // held on, sent no more
+  tick({Alt, One}, {}, {Alt, One});
+  EXPECT_EQ(fired, 0);
+}
+
+TEST_F(UserKeyStateTest, AModifierTheRunHoldsLeavesThePersonsHotkeyWorking) {
+  tick({Alt}, {Alt}, {Alt});
+  tick({Alt}, {}, {Alt});
+  tick({Alt, One}, {}, {Alt});  // the person presses Alt + 1
   EXPECT_EQ(fired, 1);
 }
 
