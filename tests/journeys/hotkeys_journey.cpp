@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <string>
+#include <thread>
 
 #include "app/main_form.h"
 #include "hotkeys/hotkey_dialog.h"
@@ -34,7 +36,7 @@ constexpr char stop_caption[] = "停止执行";
 class HotkeyJourney : public ::testing::Test {
  protected:
   void TearDown() override {
-    for (int key : {VK_F8, VK_MENU, VK_CONTROL, VK_SHIFT, VK_LWIN, VK_PAUSE, int{'1'}, int{'A'}})
+    for (int key : {VK_F8, VK_F9, VK_MENU, VK_CONTROL, VK_SHIFT, VK_LWIN, VK_PAUSE, int{'1'}, int{'A'}})
       keybd_event(static_cast<BYTE>(key), 0, KEYEVENTF_KEYUP, 0);
   }
 
@@ -113,18 +115,29 @@ class HotkeyJourney : public ::testing::Test {
   std::unique_ptr<RecorderWindow> target;
 };
 
-TEST_F(HotkeyJourney, AltOneFromAnotherWindowStartsTheRunAndAgainStopsIt) {
+TEST_F(HotkeyJourney, AltOneFromAnotherWindowStartsTheRunAndAgainStopsItDuringItsWait) {
   start();
   EXPECT_EQ(app->text("按钮热键"), "Alt + 1");
-  compose_long_hold();
+  compose->add_wait("300", 1);
+  compose->add_hold(VK_F8, "F8", 2);
+  compose->add_wait("10000", 3);
+  compose->add_hold(VK_F9, "F9", 4);
   elsewhere();
   press({VK_MENU, '1'});
   ASSERT_TRUE(pump_until([] { return held(VK_F8); })) << "the run started";
   EXPECT_EQ(caption(), stop_caption);
 
-  press({VK_MENU, '1'});
+  // The second press, in the ten-second wait: from the moment the keys go down.
+  const auto pressed = std::chrono::steady_clock::now();
+  std::thread hand([] { hold_keys({VK_MENU, '1'}, 250); });
   EXPECT_TRUE(caption_becomes(start_caption)) << "the second press stopped it";
   EXPECT_TRUE(pump_until([] { return !held(VK_F8); })) << "and released the held key";
+  const auto stopped = std::chrono::steady_clock::now();
+  hand.join();
+  std::printf("hotkey press to the run stopped and its key released: %lld ms\n",
+              static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(stopped - pressed).count()));
+  pump_for(500ms);
+  EXPECT_FALSE(held(VK_F9)) << "nothing after the wait ran";
   EXPECT_TRUE(app->close());
 }
 

@@ -2,18 +2,24 @@
 // the program.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <vector>
 
 #include "app/main_form.h"
 #include "script/split_text.h"
 #include "tests/support/app_driver_win.h"
 #include "tests/support/program_config_win.h"
+#include "tests/support/program_data_win.h"
 
 namespace {
 
-TEST(StartAndClose, TheMainWindowShowsItsCaptionAndEveryControl) {
+TEST(StartAndClose, AFirstStartMakesTheDataFolderAndShowsEveryControlAsItsFormSays) {
+  MissingDataFolder no_data;
   ProgramConfig first_start;
   AppDriver app;
+  EXPECT_TRUE(app.wait_until([&] { return std::filesystem::is_directory(no_data.path()); }));
+  EXPECT_TRUE(entries(app.control("组合框2方案")).empty());
+  EXPECT_EQ(first_start.read(), std::nullopt) << "nothing is written at start-up";
   wchar_t caption[64] = {};
   GetWindowTextW(app.main_window(), caption, 64);
   EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(caption)), u"键鼠回放助手");
@@ -27,6 +33,9 @@ TEST(StartAndClose, TheMainWindowShowsItsCaptionAndEveryControl) {
     ASSERT_NE(app.control(c.name), nullptr);
     EXPECT_TRUE(app.visible(c.name));
     EXPECT_EQ(app.enabled(c.name), !(c.style & ControlStyle::Disabled));
+    if (c.kind == ControlKind::CheckBox || c.kind == ControlKind::RadioButton) {
+      EXPECT_EQ(app.checked(c.name), (c.style & ControlStyle::Checked) != 0);
+    }
     if (c.kind == ControlKind::DropDownList) {
       EXPECT_EQ(app.text(c.name), split_text(c.text, "|").front());
     } else if (c.name == "按钮热键") {
