@@ -26,6 +26,13 @@ void on_main_window_created(ProgramHotkeys& hotkeys, MainWindowHandlers& handler
   handlers.schemes().prepare_data_directory();
 }
 
+void tell_hooks_not_installed(HWND owner) {
+  std::u16string text = codepage::to_utf16("无法录制：系统没有装上键盘和鼠标的钩子。");
+  std::u16string caption = codepage::to_utf16(product_title);
+  MessageBoxW(owner, reinterpret_cast<const wchar_t*>(text.c_str()), reinterpret_cast<const wchar_t*>(caption.c_str()),
+              MB_OK | MB_ICONERROR);
+}
+
 }  // namespace
 
 // Start-up order: the exit handler, the screen's size (all monitors'), the main
@@ -49,12 +56,7 @@ int run_program(HINSTANCE instance, int show_command) {
   RecordingControl recording(
       services.services().form, script, input_hook, services.services().gui, process.run_active,
       [&form] { return current_recording_rules(form); },
-      [&window] {
-        std::u16string text = codepage::to_utf16("无法录制：系统没有装上键盘和鼠标的钩子。");
-        std::u16string caption = codepage::to_utf16(product_title);
-        MessageBoxW(window.handle(), reinterpret_cast<const wchar_t*>(text.c_str()),
-                    reinterpret_cast<const wchar_t*>(caption.c_str()), MB_OK | MB_ICONERROR);
-      });
+      [&window] { tell_hooks_not_installed(window.handle()); });
   recording.install(services.services().events);
   ProgramHotkeys hotkeys(services.services(), handlers, recording, instance, window.handle());
   on_main_window_created(hotkeys, handlers);

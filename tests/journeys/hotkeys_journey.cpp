@@ -101,6 +101,9 @@ class HotkeyJourney : public ::testing::Test {
     HWND box = AppDriver::dialog_control(dialog, hotkey_dialog_form(), D::HotkeyBox);
     click_at(centre_of(box));
     ASSERT_TRUE(app->wait_until([&] { return app->focus() == box; }));
+    // The dialog took the X focus just now: Wine resets the injected key state to the
+    // X keyboard's a little later, which would drop the modifiers of the keys below.
+    pump_for(500ms);
     hold_keys(keys, 250);
     ASSERT_TRUE(app->wait_until([&] { return app->text_of(box) == shown; })) << app->text_of(box);
     HWND combination = AppDriver::dialog_control(dialog, hotkey_dialog_form(), D::CombinationBox);
