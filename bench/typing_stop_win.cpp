@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/typing_receiver_win.h"
 #include "bench/qpc_clock_win.h"
 #include "engine/held_input_tracker.h"
 #include "engine/input_injector.h"
@@ -21,33 +22,8 @@
 #include "platform/win32/win32_input_sink.h"
 #include "platform/win32/win32_virtual_desktop.h"
 #include "platform/win32/win32_waiter.h"
-#include "tests/platform/recorder_window_win.h"
 
 namespace {
-
-struct Receiver {
-  std::atomic<int> chars{0};
-  std::atomic<int> messages{0};
-  std::atomic<double> last_ms{0};
-  std::atomic<bool> ready{false};
-  DWORD thread_id = 0;
-
-  void run() {
-    thread_id = GetCurrentThreadId();
-    RecorderWindow recorder;
-    ready = true;
-    MSG m;
-    while (GetMessageW(&m, nullptr, 0, 0) > 0) {
-      TranslateMessage(&m);
-      DispatchMessageW(&m);
-      if (m.message >= WM_KEYFIRST && m.message <= WM_KEYLAST) {
-        last_ms = now_ms();
-        ++messages;
-        if (m.message == WM_CHAR) ++chars;
-      }
-    }
-  }
-};
 
 class PieceTimesSink : public Win32InputSink {
  public:
@@ -79,7 +55,7 @@ double median(std::vector<double> v) {
 }
 
 // Until the window has had no key message for 300 ms.
-void wait_quiet(const Receiver& receiver) {
+void wait_quiet(const TypingReceiver& receiver) {
   int seen = -1;
   while (receiver.messages != seen) {
     seen = receiver.messages;
@@ -102,7 +78,7 @@ int main() {
   for (size_t i = 0; codepage::to_utf16(text).size() < 5000; ++i) text += pieces[i % 5];
   text = codepage::from_utf16(codepage::to_utf16(text).substr(0, 5000));
 
-  Receiver receiver;
+  TypingReceiver receiver;
   std::thread window([&] { receiver.run(); });
   while (!receiver.ready) Sleep(10);
   Sleep(300);
@@ -119,7 +95,7 @@ int main() {
     const double handed = system.last_ms() - start;
     wait_quiet(receiver);
     std::printf("whole text: %d pieces handed over in %.1f ms, last message after %.1f ms, %d characters\n",
-                system.pieces(), handed, receiver.last_ms - start, receiver.chars - before);
+                system.pieces(), handed, receiver.last_message_ms - start, receiver.chars - before);
   }
 
   std::vector<double> to_piece, to_message;
@@ -140,7 +116,7 @@ int main() {
       wait_quiet(receiver);
       stop.clear();
       const double piece = std::max(0.0, system.last_ms() - stop_ms);
-      const double message = receiver.last_ms - stop_ms;
+      const double message = receiver.last_message_ms - stop_ms;
       to_piece.push_back(piece);
       to_message.push_back(message);
       std::printf("stop after %3d pieces: last piece %5.1f ms after the stop, last message %6.1f ms after it; "

@@ -11,42 +11,13 @@
 #include <thread>
 #include <vector>
 
+#include "bench/typing_receiver_win.h"
 #include "engine/input_injector.h"
 #include "bench/qpc_clock_win.h"
 #include "platform/codepage.h"
 #include "platform/win32/win32_input_sink.h"
 #include "platform/win32/win32_virtual_desktop.h"
 #include "platform/win32/win32_waiter.h"
-#include "tests/platform/recorder_window_win.h"
-
-namespace {
-
-// The receiving side: the window, its message loop, and the arrival of characters.
-struct Receiver {
-  std::atomic<int> chars{0};
-  std::atomic<double> last_char_ms{0};
-  std::atomic<bool> ready{false};
-  std::u16string received;  // read once the thread has ended
-  DWORD thread_id = 0;
-
-  void run() {
-    thread_id = GetCurrentThreadId();
-    RecorderWindow recorder;
-    ready = true;
-    MSG m;
-    while (GetMessageW(&m, nullptr, 0, 0) > 0) {
-      TranslateMessage(&m);
-      DispatchMessageW(&m);
-      if (m.message == WM_CHAR) {
-        last_char_ms = now_ms();
-        ++chars;
-      }
-    }
-    received = recorder.chars();
-  }
-};
-
-}  // namespace
 
 int main() {
   Win32InputSink sink;
@@ -62,7 +33,7 @@ int main() {
   text = codepage::from_utf16(one);
 
   constexpr int runs = 10;
-  Receiver receiver;
+  TypingReceiver receiver;
   std::thread window([&] { receiver.run(); });
   while (!receiver.ready) Sleep(10);
   Sleep(300);  // the window is shown and has the focus
