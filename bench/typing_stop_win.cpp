@@ -14,8 +14,8 @@
 #include <thread>
 #include <vector>
 
-#include "bench/typing_receiver_win.h"
 #include "bench/qpc_clock_win.h"
+#include "bench/typing_receiver_win.h"
 #include "engine/held_input_tracker.h"
 #include "engine/input_injector.h"
 #include "platform/codepage.h"

@@ -11,9 +11,9 @@
 #include <thread>
 #include <vector>
 
+#include "bench/qpc_clock_win.h"
 #include "bench/typing_receiver_win.h"
 #include "engine/input_injector.h"
-#include "bench/qpc_clock_win.h"
 #include "platform/codepage.h"
 #include "platform/win32/win32_input_sink.h"
 #include "platform/win32/win32_virtual_desktop.h"
