@@ -1,7 +1,7 @@
 #pragma once
-// Closing the main window stops a run that is under way, so that the program ends
-// at once with nothing held, instead of replaying into other windows until a count
-// run's passes are done.
+// Closing the main window stops a run that is under way, and any that a hotkey would
+// start a moment later, so that the program ends at once with nothing held, instead
+// of replaying into other windows until a count run's passes are done.
 #include "engine/run_control.h"
 #include "platform/form_events.h"
 

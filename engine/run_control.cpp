@@ -21,13 +21,17 @@ void RunControl::toggle(const BeforeFirstPass& before_first_pass) { switch_run(S
 
 void RunControl::stop() { switch_run(Switch::StopOnly, {}); }
 
+void RunControl::close() { switch_run(Switch::Close, {}); }
+
 void RunControl::switch_run(Switch how, const BeforeFirstPass& before_first_pass) {
   bool starting;
   uint64_t run;  // the one started or stopped
   {
     std::lock_guard lock(mutex_);
-    if (how == Switch::StopOnly && !run_active_) return;
+    if (how == Switch::Close) closed_ = true;
+    if (how != Switch::Toggle && !run_active_) return;
     starting = !run_active_;
+    if (starting && closed_) return;
     if (starting) {
       ++run_;
       mode_ = Mode::None;

@@ -36,13 +36,17 @@ class RunControl {
   // Stops a run under way and does nothing otherwise: for a caller that must not
   // start a run when the one it saw has just ended by itself.
   void stop();
+  // Stops a run under way and starts none from now on: the window is going, and a
+  // toggle that comes late (from a hotkey's thread) must not start a run that nobody
+  // can see or stop.
+  void close();
   // One pass of an interval run; a tick that comes while a pass of the run is still
   // under way (inside its waits) is skipped.
   void on_timer_tick();
 
  private:
   enum class Mode { None, Count, Interval };
-  enum class Switch { Toggle, StopOnly };
+  enum class Switch { Toggle, StopOnly, Close };
 
   void switch_run(Switch how, const BeforeFirstPass& before_first_pass);
 
@@ -66,5 +70,6 @@ class RunControl {
   Mode mode_ = Mode::None;
   int32_t interval_ms_ = 0;
   bool pass_under_way_ = false;
+  bool closed_ = false;
   uint64_t changes_ = 0;  // counts the changes that the caption and the clock show
 };

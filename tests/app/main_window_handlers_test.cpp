@@ -109,6 +109,14 @@ TEST_F(MainWindowHandlersTest, ClosingTheWindowWithNoRunStartsNone) {
   EXPECT_EQ(form.text(MainControls::StartButton), "开始执行");
 }
 
+TEST_F(MainWindowHandlersTest, AHotkeysToggleThatComesAfterTheWindowClosedStartsNothing) {
+  script.append_code_line(R"(["键盘按键","按住","F8",""])");
+  events.close();
+  handlers.run_control().toggle();  // a hotkey's thread, a moment late
+  EXPECT_FALSE(process.run_active);
+  EXPECT_TRUE(input.events().empty()) << "no run nobody can see or stop";
+}
+
 TEST_F(MainWindowHandlersTest, AddButtonsAndTheCaptureReachTheScript) {
   events.click("按钮_加入延迟");
   handlers.step_editor().capture_cursor_position();
