@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/mixed_text.h"
 #include "bench/qpc_clock_win.h"
 #include "bench/typing_receiver_win.h"
 #include "engine/held_input_tracker.h"
@@ -73,10 +74,7 @@ int main() {
   VirtualDesktop desktop = read_virtual_desktop();
   InputInjector injector(held, waiter, desktop);
 
-  std::string text;
-  const std::string pieces[] = {"abc 12", "自动化", "Hello", "测试文本", "xyz!"};
-  for (size_t i = 0; codepage::to_utf16(text).size() < 5000; ++i) text += pieces[i % 5];
-  text = codepage::from_utf16(codepage::to_utf16(text).substr(0, 5000));
+  const std::string text = mixed_text(5000);
 
   TypingReceiver receiver;
   std::thread window([&] { receiver.run(); });

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/mixed_text.h"
 #include "bench/qpc_clock_win.h"
 #include "bench/typing_receiver_win.h"
 #include "engine/input_injector.h"
@@ -26,11 +27,8 @@ int main() {
   VirtualDesktop desktop = read_virtual_desktop();
   InputInjector injector(sink, waiter, desktop);
 
-  std::string text;
-  const std::string pieces[] = {"abc 12", "自动化", "Hello", "测试文本", "xyz!"};
-  for (size_t i = 0; codepage::to_utf16(text).size() < 1000; ++i) text += pieces[i % 5];
-  const std::u16string one = codepage::to_utf16(text).substr(0, 1000);
-  text = codepage::from_utf16(one);
+  const std::string text = mixed_text(1000);
+  const std::u16string one = codepage::to_utf16(text);
 
   constexpr int runs = 10;
   TypingReceiver receiver;
