@@ -104,15 +104,11 @@ TEST(BadFilesJourney, ASaveThatCannotBeWrittenSaysSoAndLeavesTheOldFile) {
   app.click("按钮_加入延迟");
   ASSERT_TRUE(app.wait_until([&] { return app.list_row_count() == 2; }));
 
-  DWORD process = 0;
-  GetWindowThreadProcessId(app.main_window(), &process);
-  app.click("按钮5保存本方案");
-  HWND dialog = wait_for_dialog(process, u"保存文件");
+  HWND dialog = open_save_dialog(app);
   ASSERT_NE(dialog, nullptr);
-  ASSERT_TRUE(wait_until_typing_reaches(dialog));
   type_text("旧");
   press_keys({VK_RETURN});
-  HWND told = wait_for_dialog(process, u"键鼠回放助手");
+  HWND told = wait_for_dialog(app.process_id(), u"键鼠回放助手");
   ASSERT_NE(told, nullptr) << "the failure is shown";
   EXPECT_NE(message_box_text(told).find(u"旧.vorn"), std::u16string::npos) << "naming the file";
   press_keys({VK_RETURN});

@@ -33,12 +33,8 @@ TEST(SchemeJourney, StartUpMakesTheDataFolderAndSchemesAreSavedLoadedAndDeleted)
   ASSERT_TRUE(app.wait_until([&] { return app.list_row_count() == 1; }));
   const std::string wait_row = app.list_cell(0, 3);
 
-  DWORD process = 0;
-  GetWindowThreadProcessId(app.main_window(), &process);
-  app.click("按钮5保存本方案");
-  HWND dialog = wait_for_dialog(process, u"保存文件");
+  HWND dialog = open_save_dialog(app);
   ASSERT_NE(dialog, nullptr);
-  ASSERT_TRUE(wait_until_typing_reaches(dialog));
   EXPECT_EQ(focused_text(dialog), u"按键.vorn");
   press_keys({VK_RETURN});  // the proposed name as it is
   ASSERT_TRUE(app.wait_until([&] { return entries(box) == std::vector<std::wstring>{L"按键.vorn"}; }));
@@ -67,21 +63,15 @@ TEST(SchemeJourney, AScriptKeptUnderAChineseNameComesBackAfterARestart) {
   std::vector<std::string> lines;
   for (int row = 0; row < 3; ++row) lines.push_back(app->list_cell(row, 3));
 
-  DWORD process = 0;
-  GetWindowThreadProcessId(app->main_window(), &process);
-  app->click("按钮5保存本方案");
-  HWND dialog = wait_for_dialog(process, u"保存文件");
+  HWND dialog = open_save_dialog(*app);
   ASSERT_NE(dialog, nullptr);
-  ASSERT_TRUE(wait_until_typing_reaches(dialog));
   type_text("我的脚本");
   press_keys({VK_RETURN});
   HWND box = app->control("组合框2方案");
   ASSERT_TRUE(app->wait_until([&] { return entries(box).size() == 1; }));
   // Cancelled once: saved all the same, under the date and time.
-  app->click("按钮5保存本方案");
-  dialog = wait_for_dialog(process, u"保存文件");
+  dialog = open_save_dialog(*app);
   ASSERT_NE(dialog, nullptr);
-  ASSERT_TRUE(wait_until_typing_reaches(dialog));
   press_keys({VK_ESCAPE});
   ASSERT_TRUE(app->wait_until([&] { return entries(box).size() == 2; }));
   for (const std::wstring& name : names_in(data.path())) {

@@ -29,6 +29,7 @@ class AppDriver {
   AppDriver& operator=(const AppDriver&) = delete;
 
   HWND main_window() const { return main_; }
+  DWORD process_id() const { return process_.dwProcessId; }
   // Null when the main form has no windowed control of that name.
   HWND control(std::string_view name) const;
 

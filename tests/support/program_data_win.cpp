@@ -3,6 +3,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "tests/support/dialog_hand_win.h"
+
 namespace fs = std::filesystem;
 
 fs::path program_folder() {
@@ -42,6 +44,12 @@ std::vector<std::wstring> names_in(const fs::path& folder) {
   std::error_code error;
   for (const auto& e : fs::directory_iterator(folder, error)) names.push_back(e.path().filename().wstring());
   return names;
+}
+
+HWND open_save_dialog(AppDriver& app) {
+  app.click("按钮5保存本方案");
+  HWND dialog = wait_for_dialog(app.process_id(), u"保存文件");
+  return dialog && wait_until_typing_reaches(dialog) ? dialog : nullptr;
 }
 
 std::vector<std::wstring> entries(HWND box) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/app_driver_win.h"
+
 std::filesystem::path program_folder();
 
 // The data folder beside the program, missing for the journey; a folder that was
@@ -28,5 +30,9 @@ class MissingDataFolder {
 };
 
 std::vector<std::wstring> names_in(const std::filesystem::path& folder);
+// Clicks "保存本方案" and returns the save dialog once keys typed go to it; null when
+// it does not come.
+HWND open_save_dialog(AppDriver& app);
+
 // The entries of a combo box of another process.
 std::vector<std::wstring> entries(HWND box);
