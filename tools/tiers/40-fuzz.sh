@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
-# The JSON reader under clang's libFuzzer with ASan and UBSan for about 50 s and the
-# profile file parser for about 10 s (a crash, a leak or an input that runs past 10 s
-# fails), then the JSON reader's differential check against cJSON. All are built here,
-# apart from the presets, in build/fuzz.
+# Every parser of outside input under clang's libFuzzer with ASan and UBSan, each with
+# its seeds in tests/fuzz/corpus/<target>, sharing about FUZZ_SECONDS (60 by default;
+# the JSON reader and the pass over a scheme file get a double share). A crash, a leak,
+# a broken property or an input that runs past 10 s fails. Then the JSON reader's
+# differential check against cJSON. All are built here, apart from the presets, in
+# build/fuzz.
 cd "$(dirname "$0")/../.." || exit 1
 source tools/lib/tier.sh
 
 dir=build/fuzz
 fuzz_seconds=${FUZZ_SECONDS:-60}
-ini_seconds=$((fuzz_seconds / 6 > 0 ? fuzz_seconds / 6 : 1))
-json_seconds=$((fuzz_seconds - ini_seconds > 0 ? fuzz_seconds - ini_seconds : 1))
+# target:share
+fuzzers=(json_fuzz:2 step_pass_fuzz:2 json_path_fuzz:1 ini_fuzz:1 scheme_file_fuzz:1 code_line_fuzz:1
+  key_syntax_fuzz:1 text_to_int_fuzz:1 key_names_fuzz:1 hotkey_text_fuzz:1 form_state_escapes_fuzz:1)
+shares=0
+for f in "${fuzzers[@]}"; do shares=$((shares + ${f#*:})); done
 
 build_fuzz() {
   if [[ ! -f $dir/CMakeCache.txt ]]; then
@@ -63,8 +68,10 @@ if ! command -v clang++-14 >/dev/null; then
 elif ! build_fuzz; then
   tier_fail "build of $dir"
 else
-  run_fuzzer json_fuzz "$json_seconds" tests/fuzz/corpus
-  run_fuzzer ini_fuzz "$ini_seconds" tests/fuzz/ini_corpus
+  for f in "${fuzzers[@]}"; do
+    seconds=$((fuzz_seconds * ${f#*:} / shares))
+    run_fuzzer "${f%%:*}" $((seconds > 0 ? seconds : 1)) "tests/fuzz/corpus/${f%%:*}"
+  done
   run_differential
 fi
 tier_end fuzz
