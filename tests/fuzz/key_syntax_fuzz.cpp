@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   sink.accept_only(64);  // a stopped run: long repeats end early
   if (type_keys(sink, text) != strokes.has_value()) std::abort();
   auto plain = KeySyntax::parse(KeySyntax::escape_literals(text));
-  if (text.find_first_of(u"{}()") == std::u16string::npos)
-    if (!plain || std::any_of(plain->begin(), plain->end(), [](const KeyStroke& s) { return s.modifiers != 0; })) std::abort();
+  auto holds = [](const KeyStroke& s) { return s.modifiers != 0; };
+  if (text.find_first_of(u"{}()") == std::u16string::npos && (!plain || std::ranges::any_of(*plain, holds))) std::abort();
   return 0;
 }

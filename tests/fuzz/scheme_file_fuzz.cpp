@@ -1,7 +1,8 @@
 // libFuzzer target: any bytes as a scheme file, loaded into the script and saved. The
 // rows hold no NUL and no more bytes than the file. Loading what was saved keeps the
 // number of rows, and from the second save on the bytes settle (a half character at
-// the very end swallows the line break written after it, once).
+// the very end swallows the line break written after it, once). As a path to save to,
+// the bytes gain at most one extension.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -16,6 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   size_t total = 0;
   for (const std::string& row : rows) total += row.find('\0') == std::string::npos ? row.size() : size + 1;
   if (total > size) std::abort();
+  if (with_scheme_extension(bytes).size() > size + scheme_extension.size()) std::abort();  // a path typed to save to
   ScriptList script;
   script.replace_with_code_lines(rows);
   script.replace_with_code_lines(scheme_code_lines(scheme_content(script)));

@@ -12,7 +12,7 @@ dir=build/fuzz
 fuzz_seconds=${FUZZ_SECONDS:-60}
 # target:share
 fuzzers=(json_fuzz:2 step_pass_fuzz:2 json_path_fuzz:1 ini_fuzz:1 scheme_file_fuzz:1 code_line_fuzz:1
-  key_syntax_fuzz:1 text_to_int_fuzz:1 key_names_fuzz:1 hotkey_text_fuzz:1 form_state_escapes_fuzz:1)
+  key_syntax_fuzz:1 text_to_int_fuzz:1 trim_spaces_fuzz:1 key_names_fuzz:1 hotkey_text_fuzz:1 form_state_escapes_fuzz:1)
 shares=0
 for f in "${fuzzers[@]}"; do shares=$((shares + ${f#*:})); done
 
