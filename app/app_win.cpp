@@ -11,7 +11,7 @@
 #include "platform/codepage.h"
 #include "platform/win32/form_window.h"
 #include "platform/win32/message_loop.h"
-#include "platform/win32/script_list_view.h"
+#include "app/script_list_view_win.h"
 #include "platform/win32/win32_input_hook.h"
 #include "platform/win32/win32_form.h"
 #include "platform/win32/win32_virtual_desktop.h"

@@ -16,7 +16,7 @@
 #include "platform/win32/win32_stop_signal.h"
 #include "platform/win32/win32_waiter.h"
 #include "script/script_list.h"
-#include "storage/scheme_prompts_win.h"
+#include "app/scheme_prompts_win.h"
 
 class Win32MainWindowServices {
  public:

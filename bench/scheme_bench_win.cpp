@@ -22,7 +22,7 @@
 #include "bench/qpc_clock_win.h"
 #include "platform/codepage.h"
 #include "platform/win32/form_window.h"
-#include "platform/win32/script_list_view.h"
+#include "app/script_list_view_win.h"
 #include "platform/win32/win32_files.h"
 #include "platform/win32/win32_form.h"
 #include "platform/win32/win32_stop_signal.h"

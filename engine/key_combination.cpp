@@ -1,7 +1,7 @@
 #include "engine/key_combination.h"
 
 #include "script/key_names.h"
-#include "script/split_text.h"
+#include "platform/split_text.h"
 
 std::vector<CombinationKey> combination_keys(std::string_view text) {
   std::vector<CombinationKey> keys;

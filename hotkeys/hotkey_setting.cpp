@@ -2,7 +2,7 @@
 
 #include "hotkeys/modifier_mask.h"
 #include "script/key_names.h"
-#include "script/split_text.h"
+#include "platform/split_text.h"
 
 HotkeyCombination parse_hotkey(std::string_view text, std::string_view combination_flag) {
   HotkeyCombination hotkey;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "script/split_text.h"
+#include "platform/split_text.h"
 #include "storage/directory_tree.h"
 #include "storage/form_state_escapes.h"
 #include "storage/ini_file.h"

@@ -1,6 +1,6 @@
 #include "storage/list_files.h"
 
-#include "script/split_text.h"
+#include "platform/split_text.h"
 
 std::vector<std::string> list_files(const Files& files, Waiter& waiter, std::string_view directory,
                                     std::string_view patterns) {

@@ -1,6 +1,6 @@
 #include "storage/scheme_file.h"
 
-#include "script/split_text.h"
+#include "platform/split_text.h"
 
 std::string join_path(std::string_view directory, std::string_view name) {
   std::string path;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/codepage.h"
-#include "script/split_text.h"
+#include "platform/split_text.h"
 
 void fill_combo_box(HWND combo, std::string_view items) {
   for (const std::string& item : split_text(items, "|")) {

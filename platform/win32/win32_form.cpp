@@ -7,8 +7,8 @@
 
 #include "platform/codepage.h"
 #include "platform/control_id.h"
+#include "platform/key_event.h"
 #include "platform/win32/window_text.h"
-#include "script/key_names.h"
 
 namespace {
 constexpr UINT_PTR subclass_id = 0x5746;  // "WF"

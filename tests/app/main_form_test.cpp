@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/recording_controls.h"
-#include "script/split_text.h"
+#include "platform/split_text.h"
 
 namespace {
 

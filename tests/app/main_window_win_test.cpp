@@ -14,7 +14,7 @@
 #include "platform/control_id.h"
 #include "platform/dpi_scale.h"
 #include "platform/win32/window_text.h"
-#include "script/split_text.h"
+#include "platform/split_text.h"
 #include "tests/support/menu_robot_win.h"
 #include "tests/support/message_pump_win.h"
 #include "tests/support/test_main_window_win.h"

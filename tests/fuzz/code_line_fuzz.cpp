@@ -9,7 +9,7 @@
 #include "json/json_document.h"
 #include "platform/codepage.h"
 #include "script/code_line.h"
-#include "script/split_text.h"
+#include "platform/split_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string input(reinterpret_cast<const char*>(data), size);

@@ -19,7 +19,8 @@ std::vector<InputRecord> one_pass(const ScriptList& script, int& asked) {
   FakeWaiter waiter(clock, stop);
   RecordingSink sink(clock, 64, 48);
   sink.accept_only(64);
-  InputInjector injector(sink, waiter, VirtualDesktop{0, 0, 64, 48});
+  VirtualDesktop desktop{0, 0, 64, 48};  // the injector reads it at every move
+  InputInjector injector(sink, waiter, desktop);
   StepInterpreter(script, injector, waiter).run_pass([&] { return ++asked > 0; });
   return sink.events();
 }

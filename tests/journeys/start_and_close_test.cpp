@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/main_form.h"
-#include "script/split_text.h"
+#include "platform/split_text.h"
 #include "tests/support/app_driver_win.h"
 #include "tests/support/program_config_win.h"
 #include "tests/support/program_data_win.h"

@@ -21,7 +21,7 @@
 #include "platform/win32/win32_stop_signal.h"
 #include "platform/win32/win32_waiter.h"
 #include "storage/scheme_file.h"
-#include "storage/scheme_prompts_win.h"
+#include "app/scheme_prompts_win.h"
 #include "tests/support/dialog_hand_win.h"
 #include "tests/support/injected_input_win.h"
 #include "tests/support/list_view_rows_win.h"

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "platform/timer_period.h"
-#include "script/split_text.h"
+#include "platform/split_text.h"
 
 MemoryForm::MemoryForm(const FormLayout& layout) {
   for (const ControlLayout& c : layout.controls) {

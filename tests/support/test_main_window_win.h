@@ -4,7 +4,7 @@
 // focus and painting behave as for the user.
 #include "app/main_form.h"
 #include "platform/win32/form_window.h"
-#include "platform/win32/script_list_view.h"
+#include "app/script_list_view_win.h"
 #include "platform/win32/win32_form.h"
 #include "script/script_list.h"
 

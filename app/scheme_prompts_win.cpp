@@ -1,11 +1,11 @@
-#include "storage/scheme_prompts_win.h"
+#include "app/scheme_prompts_win.h"
 
 #include <commdlg.h>
 
 #include <vector>
 
 #include "platform/codepage.h"
-#include "script/split_text.h"
+#include "platform/split_text.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/win32/script_list_view.h"
+#include "app/script_list_view_win.h"
 
 #include <commctrl.h>
 

@@ -1,4 +1,4 @@
-#include "script/split_text.h"
+#include "platform/split_text.h"
 
 #include <cstring>
 

@@ -1,5 +1,5 @@
 // The script list's virtual report list over its model.
-#include "platform/win32/script_list_view.h"
+#include "app/script_list_view_win.h"
 
 #include <windows.h>
 
