@@ -144,6 +144,11 @@ POINT AppDriver::list_row_point(int row) const {
   return p;
 }
 
+bool AppDriver::to_front() const {
+  SetForegroundWindow(main_);
+  return wait_until([&] { return GetForegroundWindow() == main_; });
+}
+
 bool AppDriver::wait_until(const std::function<bool()>& done, std::chrono::milliseconds limit) const {
   return poll_until(done, limit);
 }
