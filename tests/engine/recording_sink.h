@@ -43,9 +43,9 @@ inline std::vector<InputRecord> units(std::u16string_view text) {
   }
   return out;
 }
-inline std::vector<InputRecord> join(std::initializer_list<std::vector<InputRecord>> parts) {
+inline std::vector<InputRecord> join(std::initializer_list<std::vector<InputRecord>> pieces) {
   std::vector<InputRecord> out;
-  for (const std::vector<InputRecord>& p : parts) out.insert(out.end(), p.begin(), p.end());
+  for (const std::vector<InputRecord>& p : pieces) out.insert(out.end(), p.begin(), p.end());
   return out;
 }
 
