@@ -12,11 +12,11 @@
 #include <thread>
 #include <vector>
 
-#include "bench/qpc_clock_win.h"
 #include "hotkeys/hotkey_registry.h"
 #include "platform/win32/win32_detached_threads.h"
 #include "platform/win32/win32_key_state.h"
 #include "platform/win32/win32_periodic_tick.h"
+#include "testkit/qpc_clock_win.h"
 
 namespace {
 

@@ -19,7 +19,6 @@
 #include <vector>
 
 #include "app/main_form.h"
-#include "bench/qpc_clock_win.h"
 #include "platform/codepage.h"
 #include "platform/win32/form_window.h"
 #include "app/script_list_view_win.h"
@@ -30,6 +29,7 @@
 #include "storage/list_files.h"
 #include "storage/scheme_file.h"
 #include "storage/scheme_handlers.h"
+#include "testkit/qpc_clock_win.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <atomic>
 #include <string>
 
-#include "bench/qpc_clock_win.h"
-#include "tests/platform/recorder_window_win.h"
+#include "testkit/qpc_clock_win.h"
+#include "testkit/recorder_window_win.h"
 
 struct TypingReceiver {
   std::atomic<int> chars{0};

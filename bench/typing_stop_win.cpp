@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "bench/mixed_text.h"
-#include "bench/qpc_clock_win.h"
 #include "bench/typing_receiver_win.h"
 #include "engine/held_input_tracker.h"
 #include "engine/input_injector.h"
@@ -23,6 +22,7 @@
 #include "platform/win32/win32_input_sink.h"
 #include "platform/win32/win32_virtual_desktop.h"
 #include "platform/win32/win32_waiter.h"
+#include "testkit/qpc_clock_win.h"
 
 namespace {
 

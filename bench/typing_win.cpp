@@ -12,13 +12,13 @@
 #include <vector>
 
 #include "bench/mixed_text.h"
-#include "bench/qpc_clock_win.h"
 #include "bench/typing_receiver_win.h"
 #include "engine/input_injector.h"
 #include "platform/codepage.h"
 #include "platform/win32/win32_input_sink.h"
 #include "platform/win32/win32_virtual_desktop.h"
 #include "platform/win32/win32_waiter.h"
+#include "testkit/qpc_clock_win.h"
 
 int main() {
   Win32InputSink sink;

@@ -9,8 +9,8 @@
 #include <functional>
 #include <vector>
 
-#include "bench/qpc_clock_win.h"
 #include "platform/win32/win32_waiter.h"
+#include "testkit/qpc_clock_win.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 // characters' keys in the US layout.
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <mutex>
 #include <ostream>
@@ -30,6 +31,23 @@ inline std::ostream& operator<<(std::ostream& os, const InputRecord& r) {
 inline InputRecord mouse(uint32_t flags, int32_t dx = 0, int32_t dy = 0) { return {"mouse", flags, dx, dy}; }
 inline InputRecord key(int32_t code, int32_t scan, uint32_t flags) { return {"key", flags, code, scan}; }
 inline InputRecord cursor(int32_t x, int32_t y) { return {"cursor", 0, x, y}; }
+inline InputRecord unit_down(char16_t u) { return {"typed", KeyFlags::Unicode, u, 0}; }
+inline InputRecord unit_up(char16_t u) { return {"typed", KeyFlags::Unicode | KeyFlags::KeyUp, u, 0}; }
+
+// Each UTF-16 unit typed as a Unicode key, down and up.
+inline std::vector<InputRecord> units(std::u16string_view text) {
+  std::vector<InputRecord> out;
+  for (char16_t u : text) {
+    out.push_back(unit_down(u));
+    out.push_back(unit_up(u));
+  }
+  return out;
+}
+inline std::vector<InputRecord> join(std::initializer_list<std::vector<InputRecord>> pieces) {
+  std::vector<InputRecord> out;
+  for (const std::vector<InputRecord>& p : pieces) out.insert(out.end(), p.begin(), p.end());
+  return out;
+}
 
 class RecordingSink : public InputSink {
  public:

@@ -11,19 +11,6 @@ using W = std::vector<WaitRecord>;
 namespace F = MouseFlags;
 constexpr uint32_t U = KeyFlags::Unicode, UP = KeyFlags::KeyUp;
 
-R join(std::initializer_list<R> parts) {
-  R out;
-  for (const R& p : parts) out.insert(out.end(), p.begin(), p.end());
-  return out;
-}
-R units(std::u16string_view text) {
-  R out;
-  for (char16_t u : text) {
-    out.push_back({"typed", U, u, 0});
-    out.push_back({"typed", U | UP, u, 0});
-  }
-  return out;
-}
 const R left_click{mouse(F::LeftDown), mouse(F::LeftUp)};
 const R right_click{mouse(F::RightDown), mouse(F::RightUp)};
 

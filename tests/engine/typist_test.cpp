@@ -11,25 +11,10 @@ namespace {
 using R = std::vector<InputRecord>;
 constexpr uint32_t U = KeyFlags::Unicode, UP = KeyFlags::KeyUp, EXT = KeyFlags::ExtendedKey;
 
-InputRecord unit_down(char16_t u) { return {"typed", U, u, 0}; }
-InputRecord unit_up(char16_t u) { return {"typed", U | UP, u, 0}; }
 InputRecord vk_down(int32_t code, int32_t scan, uint32_t extra = 0) { return {"typed", extra, code, scan}; }
 InputRecord vk_up(int32_t code, int32_t scan, uint32_t extra = 0) { return {"typed", extra | UP, code, scan}; }
 
-R units(std::u16string_view text) {
-  R out;
-  for (char16_t u : text) {
-    out.push_back(unit_down(u));
-    out.push_back(unit_up(u));
-  }
-  return out;
-}
 R tap(int32_t code, int32_t scan, uint32_t extra = 0) { return {vk_down(code, scan, extra), vk_up(code, scan, extra)}; }
-R join(std::initializer_list<R> parts) {
-  R out;
-  for (const R& p : parts) out.insert(out.end(), p.begin(), p.end());
-  return out;
-}
 
 struct TypeCase {
   std::string behaviour;

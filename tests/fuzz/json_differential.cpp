@@ -12,7 +12,7 @@
 
 #include "json/json_document.h"
 #include "platform/codepage.h"
-#include "tests/support/utf8.h"
+#include "testkit/utf8.h"
 
 namespace {
 

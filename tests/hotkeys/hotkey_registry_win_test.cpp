@@ -12,18 +12,12 @@
 #include "platform/win32/win32_detached_threads.h"
 #include "platform/win32/win32_key_state.h"
 #include "platform/win32/win32_periodic_tick.h"
+#include "testkit/qpc_clock_win.h"
 #include "tests/support/message_pump_win.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-
-double now_ms() {
-  LARGE_INTEGER t, f;
-  QueryPerformanceCounter(&t);
-  QueryPerformanceFrequency(&f);
-  return static_cast<double>(t.QuadPart) * 1000.0 / static_cast<double>(f.QuadPart);
-}
 
 void key(WORD code, bool up) { keybd_event(static_cast<BYTE>(code), 0, up ? KEYEVENTF_KEYUP : 0, 0); }
 

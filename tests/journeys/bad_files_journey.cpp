@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/main_form.h"
-#include "tests/platform/recorder_window_win.h"
+#include "testkit/recorder_window_win.h"
 #include "tests/support/app_driver_win.h"
 #include "tests/support/dialog_hand_win.h"
 #include "tests/support/injected_input_win.h"

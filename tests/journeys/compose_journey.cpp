@@ -24,10 +24,7 @@ const int menu_items = static_cast<int>(main_form().menus.front().items.size());
 
 class Compose : public ::testing::Test {
  protected:
-  void SetUp() override {
-    SetForegroundWindow(app.main_window());
-    app.wait_until([&] { return GetForegroundWindow() == app.main_window(); });
-  }
+  void SetUp() override { app.to_front(); }
 
   void pick(int row, Item item) {
     std::atomic<bool> acted{false};

@@ -13,7 +13,7 @@
 
 #include "app/main_form.h"
 #include "hotkeys/hotkey_dialog.h"
-#include "tests/platform/recorder_window_win.h"
+#include "testkit/recorder_window_win.h"
 #include "tests/support/app_driver_win.h"
 #include "tests/support/injected_input_win.h"
 #include "tests/support/message_pump_win.h"
@@ -45,8 +45,7 @@ class HotkeyJourney : public ::testing::Test {
     if (!config_bytes.empty()) config.write(config_bytes);
     app = std::make_unique<AppDriver>();
     compose = std::make_unique<ScriptComposer>(*app);
-    SetForegroundWindow(app->main_window());
-    app->wait_until([&] { return GetForegroundWindow() == app->main_window(); });
+    app->to_front();
   }
   void restart() {
     ASSERT_TRUE(app->close());
@@ -57,11 +56,7 @@ class HotkeyJourney : public ::testing::Test {
   // Brings the test's window to the front, as the program a person works in.
   RecorderWindow& elsewhere() {
     if (!target) target = std::make_unique<RecorderWindow>();
-    SetForegroundWindow(target->handle());
-    pump_until([&] { return GetForegroundWindow() == target->handle(); });
-    // Wine sets the key state to the X keyboard's when the X focus moves, which it
-    // handles a little later: a key injected meanwhile would read as up again.
-    pump_for(500ms);
+    bring_to_front(target->handle());
     return *target;
   }
   // A person's press of a hotkey: held for a moment, then a pause before anything

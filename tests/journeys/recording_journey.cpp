@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/main_form.h"
-#include "tests/platform/recorder_window_win.h"
+#include "testkit/recorder_window_win.h"
 #include "tests/support/app_driver_win.h"
 #include "tests/support/injected_input_win.h"
 #include "tests/support/message_pump_win.h"
@@ -30,8 +30,7 @@ class RecordingJourney : public ::testing::Test {
  protected:
   void SetUp() override {
     app = std::make_unique<AppDriver>();
-    SetForegroundWindow(app->main_window());
-    app->wait_until([&] { return GetForegroundWindow() == app->main_window(); });
+    app->to_front();
   }
   void TearDown() override {
     for (int key : {VK_MENU, VK_CONTROL, int{'1'}, int{'A'}, int{'C'}})
@@ -41,10 +40,7 @@ class RecordingJourney : public ::testing::Test {
   RecorderWindow& elsewhere() {
     // Beside the main window, which it must not cover: it stays on top.
     if (!target) target = std::make_unique<RecorderWindow>(830, 100, 400, 300);
-    SetForegroundWindow(target->handle());
-    pump_until([&] { return GetForegroundWindow() == target->handle(); });
-    // Wine resets the key state to the X keyboard's a little after the focus moves.
-    pump_for(500ms);
+    bring_to_front(target->handle());
     return *target;
   }
   // Held long enough for the 20 ms polling of the hotkeys to see it: Wine shows

@@ -13,7 +13,7 @@
 
 #include "app/main_form.h"
 #include "platform/codepage.h"
-#include "tests/platform/recorder_window_win.h"
+#include "testkit/recorder_window_win.h"
 #include "tests/support/app_driver_win.h"
 #include "tests/support/injected_input_win.h"
 #include "tests/support/message_pump_win.h"
@@ -50,10 +50,7 @@ std::string describe(const ReceivedMessage& m) {
 
 class ReplayJourney : public ::testing::Test {
  protected:
-  void SetUp() override {
-    SetForegroundWindow(app.main_window());
-    app.wait_until([&] { return GetForegroundWindow() == app.main_window(); });
-  }
+  void SetUp() override { app.to_front(); }
   void TearDown() override {
     for (int key : {VK_MENU, int{'1'}, VK_CONTROL}) keybd_event(static_cast<BYTE>(key), 0, KEYEVENTF_KEYUP, 0);
   }
@@ -63,7 +60,7 @@ class ReplayJourney : public ::testing::Test {
   void compose_script() {
     const POINT centre{200 + 400 / 2, 150 + 300 / 2};
     SetCursorPos(centre.x, centre.y);
-    pump_for(500ms);  // the focus came to the main window just now (see target_in_front)
+    pump_for(500ms);  // the focus came to the main window just now (see bring_to_front)
     hold_keys({VK_PAUSE}, 250);
     ASSERT_TRUE(app.wait_until([&] { return app.list_row_count() == 2; }));
     compose.add_wait("200", 3);
@@ -71,13 +68,9 @@ class ReplayJourney : public ::testing::Test {
     compose.add_combination({VK_CONTROL, 'C'}, "Ctrl + C", 5);
     compose.add_text(typed, 6);
   }
-  // Brings the target to the front; Wine resets injected key state to the X
-  // keyboard's when the X focus moves, a little later.
   void target_in_front() {
     if (!target) target = std::make_unique<RecorderWindow>();
-    SetForegroundWindow(target->handle());
-    pump_until([&] { return GetForegroundWindow() == target->handle(); });
-    pump_for(500ms);
+    bring_to_front(target->handle());
     target->clear();
   }
   void press_hotkey() {

@@ -23,10 +23,7 @@ bool held(int key) { return (GetAsyncKeyState(key) & 0x8000) != 0; }
 
 class RunControlJourney : public ::testing::Test {
  protected:
-  void SetUp() override {
-    SetForegroundWindow(app.main_window());
-    app.wait_until([&] { return GetForegroundWindow() == app.main_window(); });
-  }
+  void SetUp() override { app.to_front(); }
   void TearDown() override {
     // Nothing this test made the program hold may stay down for the next one.
     for (WORD key : {VK_F8, VK_F9}) keybd_event(static_cast<BYTE>(key), 0, KEYEVENTF_KEYUP, 0);

@@ -11,6 +11,7 @@
 #include "platform/win32/win32_input_sink.h"
 #include "platform/win32/win32_virtual_desktop.h"
 #include "platform/win32/win32_waiter.h"
+#include "testkit/qpc_clock_win.h"
 #include "tests/platform/recorder_window_test_win.h"
 #include "tests/support/message_pump_win.h"
 
@@ -25,7 +26,7 @@ class ButtonTimesSink : public Win32InputSink {
  public:
   void mouse_event(uint32_t flags, int32_t dx, int32_t dy) override {
     if (flags & (MouseFlags::LeftDown | MouseFlags::RightDown | MouseFlags::MiddleDown))
-      down_ms.push_back(RecorderWindow::now_ms());
+      down_ms.push_back(now_ms());
     Win32InputSink::mouse_event(flags, dx, dy);
   }
   std::vector<double> down_ms;

@@ -3,7 +3,7 @@
 
 #include <chrono>
 
-#include "tests/platform/recorder_window_win.h"
+#include "testkit/recorder_window_win.h"
 #include "tests/support/message_pump_win.h"
 
 // Tests that send input to one recorder window shared by their suite (Wine takes

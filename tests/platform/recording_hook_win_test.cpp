@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/win32/own_input_marker.h"
-#include "tests/platform/recorder_window_win.h"
+#include "testkit/recorder_window_win.h"
 #include "tests/support/message_pump_win.h"
 
 namespace {

@@ -15,6 +15,7 @@
 #include "platform/win32/win32_input_sink.h"
 #include "platform/win32/win32_virtual_desktop.h"
 #include "platform/win32/win32_waiter.h"
+#include "testkit/qpc_clock_win.h"
 #include "tests/platform/recorder_window_test_win.h"
 #include "tests/support/memory_form.h"
 #include "tests/support/message_pump_win.h"
@@ -28,7 +29,7 @@ class PieceTimesSink : public Win32InputSink {
  public:
   bool send_keys(std::span<const KeyInput> keys) override {
     bool taken = Win32InputSink::send_keys(keys);
-    piece_ms.push_back(RecorderWindow::now_ms());
+    piece_ms.push_back(now_ms());
     ++pieces;
     return taken;
   }
@@ -172,9 +173,9 @@ TEST_F(Typing, AStopFromAnotherThreadCutsALongTextShort) {
     double stop_ms = 0, stopped_ms = 0;
     std::thread stopper([&] {
       while (system.pieces < 20 && !pass_over) Sleep(1);
-      stop_ms = RecorderWindow::now_ms();
+      stop_ms = now_ms();
       run.stop();
-      stopped_ms = RecorderWindow::now_ms();
+      stopped_ms = now_ms();
       stop_over = true;
     });
     pump_until([&] { return pass_over && stop_over; }, 30s);

@@ -5,6 +5,8 @@
 #include <functional>
 #include <thread>
 
+#include "testkit/qpc_clock_win.h"
+
 namespace {
 
 // A message-only window that counts the messages it is sent, and may run a handler.
@@ -46,13 +48,6 @@ class CountingWindow {
   }
   HWND window_ = nullptr;
 };
-
-double now_ms() {
-  LARGE_INTEGER t, f;
-  QueryPerformanceCounter(&t);
-  QueryPerformanceFrequency(&f);
-  return static_cast<double>(t.QuadPart) * 1000.0 / static_cast<double>(f.QuadPart);
-}
 
 void drain() {
   MSG m;

@@ -6,6 +6,7 @@
 
 #include "platform/native/posix_files.h"
 #include "storage/ini_text.h"
+#include "tests/support/every_lead_and_trail.h"
 #include "tests/support/memory_files.h"
 #include "tests/support/temp_directory.h"
 
@@ -99,16 +100,7 @@ TEST(IniFileRead, AMissingFileGivesNothing) {
 }
 
 TEST(IniFileRead, EveryLeadAndTrailByteComesBackUnchanged) {
-  std::string all;
-  for (int lead = 0x81; lead <= 0xFE; ++lead) {
-    all += static_cast<char>(lead);
-    all += (lead >= 0xA1 && lead <= 0xA9) || (lead >= 0xB0 && lead <= 0xF7) ? (lead == 0xA9 ? '\xA4' : '\xA1') : '\x40';
-  }
-  for (int trail = 0x40; trail <= 0xFE; ++trail) {
-    if (trail == 0x7F) continue;
-    all += '\x81';
-    all += static_cast<char>(trail);
-  }
+  const std::string all = every_lead_and_trail();
   MemoryFiles files;
   IniFile ini(files, path);
   ASSERT_TRUE(ini.write("v", "all", all).ok);

@@ -10,6 +10,7 @@
 
 #include "platform/codepage.h"
 #include "platform/win32/win32_files.h"
+#include "tests/support/every_lead_and_trail.h"
 
 namespace {
 
@@ -37,23 +38,6 @@ struct Case {
 std::wstring wide(const std::string& text) {
   std::u16string units = codepage::to_utf16(text);
   return std::wstring(units.begin(), units.end());
-}
-
-// Every lead byte and every trail byte of code page 936, in defined characters.
-std::string every_lead_and_trail() {
-  std::string out;
-  for (int lead = 0x81; lead <= 0xFE; ++lead) {
-    int trail = (lead >= 0xA1 && lead <= 0xA9) || (lead >= 0xB0 && lead <= 0xF7) ? 0xA1 : 0x40;
-    if (lead == 0xA9) trail = 0xA4;
-    out += static_cast<char>(lead);
-    out += static_cast<char>(trail);
-  }
-  for (int trail = 0x40; trail <= 0xFE; ++trail) {
-    if (trail == 0x7F) continue;
-    out += '\x81';
-    out += static_cast<char>(trail);
-  }
-  return out;
 }
 
 // Characters whose trail byte reads as "\\", "[", "]" in a byte-wise parser.

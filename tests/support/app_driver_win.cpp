@@ -3,17 +3,17 @@
 #include <commctrl.h>
 
 #include <stdexcept>
-#include <thread>
 #include <vector>
 
 #include "app/main_form.h"
 #include "platform/codepage.h"
 #include "platform/control_id.h"
 #include "platform/win32/form_window.h"
+#include "tests/support/poll.h"
+#include "tests/support/window_search_win.h"
 
 namespace {
 
-using namespace std::chrono_literals;
 constexpr UINT message_timeout_ms = 5000;
 
 std::wstring program_path() {
@@ -26,41 +26,6 @@ std::wstring program_path() {
     }
     path.resize(path.size() * 2);
   }
-}
-
-struct Search {
-  DWORD process_id;
-  HWND found;
-};
-
-struct DialogSearch {
-  HWND owner;
-  HWND found;
-};
-
-BOOL CALLBACK match_dialog(HWND window, LPARAM search) {
-  auto& s = *reinterpret_cast<DialogSearch*>(search);
-  wchar_t cls[64] = {};
-  GetClassNameW(window, cls, 64);
-  if (GetWindow(window, GW_OWNER) == s.owner && std::wstring_view(cls) == form_window_class && IsWindowVisible(window)) {
-    s.found = window;
-    return FALSE;
-  }
-  return TRUE;
-}
-
-BOOL CALLBACK match_main_window(HWND window, LPARAM search) {
-  auto& s = *reinterpret_cast<Search*>(search);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  wchar_t cls[64] = {};
-  GetClassNameW(window, cls, 64);
-  if (owner == s.process_id && std::wstring_view(cls) == form_window_class && IsWindowVisible(window) &&
-      !GetWindow(window, GW_OWNER)) {
-    s.found = window;
-    return FALSE;
-  }
-  return TRUE;
 }
 
 // Sends a message with a time limit, so that a hung program fails the test instead
@@ -119,15 +84,13 @@ AppDriver::~AppDriver() {
 }
 
 HWND AppDriver::find_main_window() const {
-  Search search{process_.dwProcessId, nullptr};
-  EnumWindows(match_main_window, reinterpret_cast<LPARAM>(&search));
-  return search.found;
+  return find_shown_window(form_window_class, [&](HWND w) {
+    return process_of(w) == process_.dwProcessId && !GetWindow(w, GW_OWNER);
+  });
 }
 
 HWND AppDriver::dialog() const {
-  DialogSearch search{main_, nullptr};
-  EnumWindows(match_dialog, reinterpret_cast<LPARAM>(&search));
-  return search.found;
+  return find_shown_window(form_window_class, [&](HWND w) { return GetWindow(w, GW_OWNER) == main_; });
 }
 
 HWND AppDriver::dialog_control(HWND dialog, const FormLayout& form, std::string_view name) {
@@ -142,13 +105,7 @@ HWND AppDriver::control(std::string_view name) const {
 
 std::string AppDriver::text(std::string_view name) const { return text_of(control(name)); }
 
-std::string AppDriver::text_of(HWND c) const {
-  auto length = send(c, WM_GETTEXTLENGTH, 0, 0);
-  std::u16string text(static_cast<size_t>(length) + 1, u'\0');
-  length = send(c, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
-  text.resize(static_cast<size_t>(length));
-  return codepage::from_utf16(text);
-}
+std::string AppDriver::text_of(HWND c) const { return codepage::from_utf16(text_by_message(c)); }
 
 bool AppDriver::checked(std::string_view name) const { return send(control(name), BM_GETCHECK, 0, 0) == BST_CHECKED; }
 bool AppDriver::enabled(std::string_view name) const { return IsWindowEnabled(control(name)) != FALSE; }
@@ -187,13 +144,13 @@ POINT AppDriver::list_row_point(int row) const {
   return p;
 }
 
+bool AppDriver::to_front() const {
+  SetForegroundWindow(main_);
+  return wait_until([&] { return GetForegroundWindow() == main_; });
+}
+
 bool AppDriver::wait_until(const std::function<bool()>& done, std::chrono::milliseconds limit) const {
-  auto end = std::chrono::steady_clock::now() + limit;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() >= end) return false;
-    std::this_thread::sleep_for(10ms);
-  }
-  return true;
+  return poll_until(done, limit);
 }
 
 bool AppDriver::close(std::chrono::milliseconds limit) {

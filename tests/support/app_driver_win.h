@@ -61,6 +61,9 @@ class AppDriver {
   // injected clicks; -1, -1 when the row is not there.
   POINT list_row_point(int row) const;
 
+  // Makes the main window the foreground window; true once it is, within a few seconds.
+  bool to_front() const;
+
   // Polls `done` every few milliseconds; false when the limit passed first.
   bool wait_until(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(5)) const;
 

@@ -4,41 +4,22 @@
 #include <string>
 
 #include "platform/codepage.h"
+#include "tests/support/poll.h"
+#include "tests/support/window_search_win.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-struct Search {
-  DWORD process;
-  HWND found;
-};
-
-BOOL CALLBACK match_menu(HWND window, LPARAM search) {
-  auto& s = *reinterpret_cast<Search*>(search);
-  wchar_t cls[16] = {};
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  GetClassNameW(window, cls, 16);
-  if (owner == s.process && std::wstring_view(cls) == L"#32768" && IsWindowVisible(window)) {
-    s.found = window;
-    return FALSE;
-  }
-  return TRUE;
-}
-
-HWND shown_menu(DWORD process) {
-  Search search{process, nullptr};
-  EnumWindows(match_menu, reinterpret_cast<LPARAM>(&search));
-  return search.found;
-}
-
 HWND wait_for_menu(DWORD process, std::chrono::milliseconds limit) {
-  auto end = std::chrono::steady_clock::now() + limit;
-  for (HWND menu = shown_menu(process);; menu = shown_menu(process)) {
-    if (menu || std::chrono::steady_clock::now() >= end) return menu;
-    std::this_thread::sleep_for(10ms);
-  }
+  HWND menu = nullptr;
+  poll_until(
+      [&] {
+        menu = find_shown_window(L"#32768", [&](HWND w) { return process_of(w) == process; });
+        return menu != nullptr;
+      },
+      limit);
+  return menu;
 }
 
 }  // namespace
@@ -48,10 +29,7 @@ MenuRobot::MenuRobot(std::function<void(HWND menu_window)> act, DWORD process)
         HWND menu = wait_for_menu(process, 5s);
         if (!menu) return;
         act(menu);
-        for (auto end = std::chrono::steady_clock::now() + 3s; std::chrono::steady_clock::now() < end;) {
-          if (!IsWindowVisible(menu)) return;
-          std::this_thread::sleep_for(10ms);
-        }
+        if (poll_until([&] { return !IsWindowVisible(menu); }, 3s)) return;
         press(menu, {VK_ESCAPE, VK_ESCAPE});
       }) {}
 

@@ -1,7 +1,5 @@
 #include "tests/support/message_pump_win.h"
 
-#include <windows.h>
-
 namespace {
 
 void dispatch_waiting() {
@@ -26,4 +24,10 @@ bool pump_until(const std::function<bool()>& done, std::chrono::milliseconds lim
 
 void pump_for(std::chrono::milliseconds duration) {
   pump_until([] { return false; }, duration);
+}
+
+void bring_to_front(HWND window) {
+  SetForegroundWindow(window);
+  pump_until([&] { return GetForegroundWindow() == window; });
+  pump_for(std::chrono::milliseconds(500));
 }

@@ -1,5 +1,5 @@
 #pragma once
-// A window of the test's own that logs the input it receives, with the time of each
+// A window of our own that logs the input it receives, with the time of each
 // message by the performance counter. It swallows the Alt keys' messages: passed on
 // to the default handling, Wine would enter menu tracking and drop the held keys.
 #include <windows.h>
@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "testkit/qpc_clock_win.h"
+
 struct ReceivedMessage {
   UINT message = 0;
   WPARAM wparam = 0;
   LPARAM lparam = 0;
-  double ms = 0;  // performance counter, in milliseconds
+  double ms = 0;  // now_ms() on arrival
 };
 
 class RecorderWindow {
@@ -54,16 +56,7 @@ class RecorderWindow {
     return out;
   }
 
-  // The clock of ReceivedMessage::ms.
-  static double now_ms() {
-    LARGE_INTEGER t, f;
-    QueryPerformanceCounter(&t);
-    QueryPerformanceFrequency(&f);
-    return static_cast<double>(t.QuadPart) * 1000.0 / static_cast<double>(f.QuadPart);
-  }
-
  private:
-
   static LRESULT CALLBACK proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     if (message == WM_NCCREATE) {
       auto* self = static_cast<RecorderWindow*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
