@@ -3,7 +3,7 @@
 # the same code page 936 bytes that GCC makes of the UTF-8 sources. Without that,
 # every Chinese keyword would be UTF-8 and no 936 input would ever match one.
 set(layer_source_root ${CMAKE_BINARY_DIR}/gb18030)
-set(fuzz_folders json script engine hotkeys storage platform app tests/fuzz tests/json tests/engine tests/support/utf8.h)
+set(fuzz_folders json script engine hotkeys storage platform app tests/fuzz tests/json tests/engine testkit)
 execute_process(
   COMMAND bash ${CMAKE_SOURCE_DIR}/tools/gb18030_tree.sh ${CMAKE_SOURCE_DIR} ${layer_source_root} ${fuzz_folders}
   RESULT_VARIABLE failed)

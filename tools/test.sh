@@ -1,59 +1,61 @@
 #!/usr/bin/env bash
-# The test command: installs what is missing, builds every preset, runs each tier
-# tools/tiers/NN-name.sh in order and sums the closing lines
-# "name: N passed, N failed, N skipped". A tier that prints no such line or exits
-# non-zero without counting a failure counts as one failure; so does a preset that
-# does not build.
+# The test command: installs what is missing, then for each CMake preset configures,
+# builds and runs `ctest --preset`, and sums the cases of all of them into the last
+# line, "N passed, N failed, N skipped". A preset that does not configure or build, or
+# a ctest that fails without a failed case to show for it, counts as one failure.
 set -uo pipefail
 cd "$(dirname "$0")/.." || exit 1
-source tools/lib/tier.sh
 source tools/lib/build.sh
 
-started=$(now_ms)
-summary_re='^[A-Za-z0-9_.-]+: ([0-9]+) passed, ([0-9]+) failed, ([0-9]+) skipped$'
+presets=(native native-asan fuzz win32 win64)
+passed=0 failed=0 skipped=0
+started=$SECONDS
 
-finish() {
-  echo "test.sh: done in $(elapsed_since "$started")"
-  echo "$tier_passed passed, $tier_failed failed, $tier_skipped skipped"
-  [[ $tier_failed -eq 0 ]]
-  exit
+fail() {
+  echo "FAILED: $*"
+  failed=$((failed + 1))
 }
 
-if ! bash tools/install_deps.sh; then
-  tier_fail "tools/install_deps.sh"
-  finish
-fi
-echo "install_deps: $(elapsed_since "$started")"
+# count_junit FILE: adds the file's cases; Wine's fixture (start and stop) is not one.
+count_junit() {
+  local status counts
+  counts=$(grep -o '<testcase name="[^"]*"[^>]*status="[a-z]*"' "$1" |
+    grep -v -e 'name="wine\.start"' -e 'name="wine\.stop"' | grep -o 'status="[a-z]*"' | sort | uniq -c)
+  while read -r n status; do
+    case $status in
+      'status="run"') passed=$((passed + n)) ;;
+      'status="fail"') failed=$((failed + n)) ;;
+      *) skipped=$((skipped + n)) ;;
+    esac
+  done <<<"$counts"
+}
 
-mkdir -p build
-for preset in native native-asan win32 win64; do
-  step=$(now_ms)
-  echo "=== build $preset"
-  if build_preset "$preset"; then
-    echo "build $preset: done in $(elapsed_since "$step")"
-  else
-    tier_fail "build of preset $preset, after $(elapsed_since "$step")"
-  fi
-done
-
-logs=$(mktemp -d)
-trap 'rm -rf "$logs"' EXIT
-for tier in tools/tiers/[0-9][0-9]-*.sh; do
-  [[ -f $tier && -x $tier ]] || continue
-  name=$(basename "$tier" .sh)
-  step=$(now_ms)
-  echo "=== tier $name"
-  "$tier" </dev/null 2>&1 | tee "$logs/$name.log"
-  rc=${PIPESTATUS[0]}
-  line=$(grep -E "$summary_re" "$logs/$name.log" | tail -n1)
-  if [[ $line =~ $summary_re ]]; then
-    tier_add "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" "${BASH_REMATCH[3]}"
-    if [[ $rc -ne 0 && ${BASH_REMATCH[2]} -eq 0 ]]; then
-      tier_fail "tier $name exited with status $rc"
+if bash tools/install_deps.sh; then
+  for preset in "${presets[@]}"; do
+    step=$SECONDS
+    echo "=== $preset: build"
+    if ! build_preset "$preset"; then
+      fail "the build of preset $preset"
+      continue
     fi
-  else
-    tier_fail "tier $name ended without a summary line (status $rc)"
-  fi
-  echo "tier $name: done in $(elapsed_since "$step")"
-done
-finish
+    echo "=== $preset: test"
+    # The Windows presets' cases share one desktop and run one at a time anyway.
+    junit=build/$preset/junit.xml
+    rm -f "$junit"
+    before=$failed
+    ctest --preset "$preset" -j"$(nproc)" </dev/null
+    rc=$?
+    if [[ -f $junit ]]; then
+      count_junit "$junit"
+    fi
+    if [[ $rc -ne 0 && $failed -eq $before ]]; then
+      fail "ctest --preset $preset exited with status $rc"
+    fi
+    echo "=== $preset: done in $((SECONDS - step)) s"
+  done
+else
+  fail "tools/install_deps.sh"
+fi
+echo "test.sh: done in $((SECONDS - started)) s"
+echo "$passed passed, $failed failed, $skipped skipped"
+[[ $failed -eq 0 ]]

@@ -1,18 +1,18 @@
-# build_preset PRESET [TARGET...]: configures (first time) and builds one CMake preset
-# into build/PRESET; all targets when none are named.
+# build_preset PRESET [TARGET...]: configures and builds one CMake preset into
+# build/PRESET; all targets when none are named. A build folder made from another
+# source layout is made anew.
 build_preset() {
   local preset=$1
   shift
-  local dir=build/$preset targets=()
-  mkdir -p build
-  local t
+  local dir=build/$preset targets=() t
   for t in "$@"; do
     targets+=(--target "$t")
   done
-  if [[ ! -f $dir/CMakeCache.txt ]]; then
+  mkdir -p build
+  if ! cmake --preset "$preset" >"$dir.configure.log" 2>&1; then
+    rm -rf "$dir"
     cmake --preset "$preset" >"$dir.configure.log" 2>&1 || {
       cat "$dir.configure.log"
-      rm -rf "$dir"
       return 1
     }
   fi
