@@ -29,19 +29,26 @@ run_logged() {
   return "$rc"
 }
 
+# stop_noted: ends the Xvfb and prefix noted in DIR, if any.
+stop_noted() {
+  [[ -f $dir/env ]] || return 0
+  source "$dir/env"
+  wine_stop
+  rm -f "$dir/env"
+}
+
 case ${1:-} in
   --start)
     mkdir -p "$dir"
+    # A run that was killed before its cleanup left its Xvfb and prefix noted here.
+    stop_noted
     wine_start || exit 1
     declare -p DISPLAY WINEPREFIX WINEDEBUG HOME WINEDLLOVERRIDES WINE wine_env_dir wine_env_xvfb_pid \
       | sed 's/^declare -x /export /; s/^declare -- //' >"$dir/env"
     exit 0
     ;;
   --stop)
-    [[ -f $dir/env ]] || exit 0
-    source "$dir/env"
-    wine_stop
-    rm -f "$dir/env"
+    stop_noted
     exit 0
     ;;
   --can-run)
