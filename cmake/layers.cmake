@@ -1,7 +1,8 @@
 # One static library per layer. A layer finds only its own headers and those of the
 # layers it links: each folder is on the include path through a link of its own in
 # the build folder (build/<preset>/include/<folder>/<folder> -> <source>/<folder>),
-# never the repository root, so `#include "engine/x.h"` in script/ is not found.
+# never the repository root, so `#include "engine/x.h"` in script/ is not found; an
+# include by a path with ".." stops the build (cmake/check_includes.cmake).
 # Portable layers also find, before the compiler's own, a stub for each Windows
 # header that stops the build.
 
@@ -12,9 +13,10 @@ if(NOT layer_source_root)
 endif()
 set(windows_header_stubs ${CMAKE_BINARY_DIR}/windows-header-stubs)
 file(MAKE_DIRECTORY ${windows_header_stubs})
+# Not process.h: the C++ library's threads include it on mingw.
 foreach(header windows.h windef.h winbase.h winuser.h wingdi.h winnt.h winnls.h winreg.h
-               commctrl.h commdlg.h shellapi.h shlobj.h shlwapi.h objbase.h ole2.h
-               mmsystem.h imm.h tchar.h)
+               winerror.h basetsd.h commctrl.h commdlg.h shellapi.h shlobj.h shlwapi.h
+               objbase.h ole2.h mmsystem.h imm.h tchar.h io.h direct.h intrin.h)
   file(WRITE ${windows_header_stubs}/${header}
        "#error \"${header} in a portable layer: the Win32 code belongs in platform/win32/ or app/\"\n")
 endforeach()
@@ -35,6 +37,20 @@ function(layer_headers target folder)
   endif()
 endfunction()
 
+# check_includes(TARGET FOLDER): building TARGET first checks FOLDER's files for an
+# include by a path with "..".
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/includes-checked)
+function(check_includes target folder)
+  set(folder_path ${layer_source_root}/${folder})
+  file(GLOB checked CONFIGURE_DEPENDS ${folder_path}/*.h ${folder_path}/*.cpp)
+  set(stamp ${CMAKE_BINARY_DIR}/includes-checked/${target})
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -DFOLDER=${folder_path} -DSTAMP=${stamp} -P ${CMAKE_SOURCE_DIR}/cmake/check_includes.cmake
+    DEPENDS ${checked} ${CMAKE_SOURCE_DIR}/cmake/check_includes.cmake VERBATIM)
+  add_custom_target(${target}_includes DEPENDS ${stamp})
+  add_dependencies(${target} ${target}_includes)
+endfunction()
+
 # add_layer(NAME FOLDER [PORTABLE] [DEPENDS layer...] [EXCLUDE regex]): the library of
 # FOLDER/*.cpp (not its subfolders); *_win.cpp only in Windows builds.
 function(add_layer name folder)
@@ -48,6 +64,7 @@ function(add_layer name folder)
   endif()
   add_library(${name} STATIC ${sources})
   layer_headers(${name} ${folder})
+  check_includes(${name} ${folder})
   target_link_libraries(${name} PUBLIC ${arg_DEPENDS})
   if(arg_PORTABLE)
     target_include_directories(${name} BEFORE PRIVATE ${windows_header_stubs})

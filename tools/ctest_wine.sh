@@ -20,12 +20,14 @@ shift 2
 # Wine starts on the side (explorer.exe for the desktop) would keep that pipe open
 # and CTest waiting for it.
 run_logged() {
-  local log rc
-  log=$(mktemp)
-  "$@" >"$log" 2>&1 </dev/null
+  local out err rc
+  out=$(mktemp)
+  err=$(mktemp)
+  "$@" >"$out" 2>"$err" </dev/null
   rc=$?
-  cat "$log"
-  rm -f "$log"
+  cat "$out"
+  cat "$err" >&2
+  rm -f "$out" "$err"
   return "$rc"
 }
 
@@ -33,6 +35,8 @@ run_logged() {
 stop_noted() {
   [[ -f $dir/env ]] || return 0
   source "$dir/env"
+  # After a reboot the noted number may be another program's.
+  [[ $(tr '\0' ' ' <"/proc/$wine_env_xvfb_pid/cmdline" 2>/dev/null) == Xvfb* ]] || wine_env_xvfb_pid=
   wine_stop
   rm -f "$dir/env"
 }
@@ -70,11 +74,20 @@ if [[ " $* " == *" --gtest_list_tests "* ]]; then
   WINE=$(wine_loader) || exit 1
   export WINEPREFIX=$dir.list-prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
   unset DISPLAY
-  # Windows' console writes CR LF; CTest reads the names up to LF.
-  run_logged timeout -k 10 300 "$WINE" "$@" | tr -d '\r'
-  rc=${PIPESTATUS[0]}
-  timeout 30 wineserver -k >/dev/null 2>&1
-  exit "$rc"
+  mkdir -p "$(dirname "$WINEPREFIX")"
+  # Windows' console writes CR LF; CTest reads the names up to LF. Within CTest's
+  # DISCOVERY_TIMEOUT (300 s) even when the prefix is made anew after a failure.
+  list_cases() {
+    local rc
+    cases=$(run_logged timeout -k 5 120 "$WINE" "$@")
+    rc=$?
+    timeout 10 wineserver -k >/dev/null 2>&1
+    return "$rc"
+  }
+  # A prefix whose making was cut short fails every listing: make it anew once.
+  list_cases "$@" || { rm -rf "$WINEPREFIX" && list_cases "$@"; } || exit
+  tr -d '\r' <<<"$cases"
+  exit 0
 fi
 
 if [[ ! -f $dir/env ]]; then
@@ -86,6 +99,7 @@ source "$dir/env"
 # it the ANSI code page that locale gives.
 locale=${KEYREPLAY_WINE_LOCALE:-zh_CN.UTF-8:936}
 export LC_ALL=${locale%%:*} KEYREPLAY_ANSI_CODE_PAGE=${locale##*:}
-# The test's own limit, below CTest's TIMEOUT, so that a case that hangs is ended
-# here and what it left running in the prefix with it.
-run_logged wine_run "${KEYREPLAY_WINE_SECONDS:-200}" "$@"
+# The case's own limit, so that a case that hangs is ended here, with what it left
+# running in the prefix, and its output shown: with wine_run's cleanup it stays below
+# CTest's TIMEOUT (240 s).
+run_logged wine_run "${KEYREPLAY_WINE_SECONDS:-150}" "$@"

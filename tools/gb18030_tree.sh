@@ -2,7 +2,8 @@
 # gb18030_tree.sh SOURCE OUT FOLDER...: copies the C++ files of FOLDERs from SOURCE to
 # OUT converted from UTF-8 to GB18030, for clang, which takes no -fexec-charset but
 # keeps a literal's bytes as they stand. A file is rewritten only when its text
-# changed, so that a new configure rebuilds nothing else. Fails on a character whose
+# changed, so that a new configure rebuilds nothing else; a copy whose source is gone
+# is removed. Fails on a character whose
 # second byte is a backslash, which the compiler would read as an escape.
 # FOLDER may name a single file too.
 set -euo pipefail
@@ -26,3 +27,13 @@ while IFS= read -r -d '' file; do
     mv "$out/$file.new" "$out/$file"
   fi
 done < <(find "$@" -type f \( -name '*.cpp' -o -name '*.h' \) -print0)
+# Copies of files deleted or moved since, or of folders no longer asked for.
+while IFS= read -r -d '' copy; do
+  file=${copy#"$out"/}
+  keep=
+  for folder in "$@"; do
+    [[ $file == "$folder" || $file == "$folder"/* ]] && keep=1
+  done
+  [[ -n $keep && -f $file ]] || rm -f "$copy"
+done < <(find "$out" -type f -print0)
+find "$out" -mindepth 1 -type d -empty -delete

@@ -16,18 +16,36 @@ fail() {
   failed=$((failed + 1))
 }
 
-# count_junit FILE: adds the file's cases; Wine's fixture (start and stop) is not one.
+# count_junit FILE: adds the file's cases. A case that did not run counts as skipped
+# only when it skipped itself (GoogleTest's SKIPPED, exit code 77); one that did not
+# run because Wine's fixture failed counts as failed. The fixture's start and stop
+# are not cases, unless they fail.
 count_junit() {
-  local status counts
-  counts=$(grep -o '<testcase name="[^"]*"[^>]*status="[a-z]*"' "$1" |
-    grep -v -e 'name="wine\.start"' -e 'name="wine\.stop"' | grep -o 'status="[a-z]*"' | sort | uniq -c)
-  while read -r n status; do
-    case $status in
-      'status="run"') passed=$((passed + n)) ;;
-      'status="fail"') failed=$((failed + n)) ;;
-      *) skipped=$((skipped + n)) ;;
+  local n outcome
+  while read -r n outcome; do
+    case $outcome in
+      passed) passed=$((passed + n)) ;;
+      skipped) skipped=$((skipped + n)) ;;
+      *) failed=$((failed + n)) ;;
     esac
-  done <<<"$counts"
+  done < <(awk '
+    /<testcase / {
+      if (status != "") print outcome(status, "")
+      match($0, /name="[^"]*"/); name = substr($0, RSTART + 6, RLENGTH - 7)
+      match($0, /status="[a-z]*"/); status = substr($0, RSTART + 8, RLENGTH - 9)
+      if (status != "notrun") { print outcome(status, ""); status = "" }
+      next
+    }
+    status != "" && /<skipped / {
+      match($0, /message="[^"]*"/); print outcome(status, substr($0, RSTART + 9, RLENGTH - 10)); status = ""
+    }
+    function outcome(s, why) {
+      if (s == "run") return (name ~ /^wine\.(start|stop)$/) ? "none" : "passed"
+      if (s == "notrun" && (why == "SKIP_REGULAR_EXPRESSION_MATCHED" || why ~ /^SKIP_RETURN_CODE/)) return "skipped"
+      return "failed"
+    }
+    END { if (status != "") print outcome(status, "") }
+  ' "$1" | sort | uniq -c | grep -v ' none$')
 }
 
 if bash tools/install_deps.sh; then

@@ -143,7 +143,6 @@ wine_start() {
   # Without a window manager, Wine waits 2 s for every hidden or destroyed window to be
   # acknowledged; unmanaged windows need no acknowledgement.
   timeout 30 "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
-  wineserver -p
   ms=$(((${EPOCHREALTIME/[.,]/} - started) / 1000))
   printf 'wine_start: display %s, prefix %s, ready in %d.%d s\n' "$DISPLAY" "$WINEPREFIX" $((ms / 1000)) $((ms % 1000 / 100))
 }
@@ -163,7 +162,6 @@ wine_run() {
   if [[ $rc -eq 124 || $rc -eq 137 ]]; then
     timeout 30 wineserver -k
     timeout 30 wineserver -w
-    wineserver -p
   fi
   return "$rc"
 }

@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   JsonPath split(units);
   PathSegment segment;
   for (size_t count = 0; split.next(segment); ++count)
-    if (count > units.size() || (!segment.is_index && segment.name.empty())) std::abort();
+    if (count >= units.size() || (!segment.is_index && segment.name.empty())) std::abort();
   if (json::find_node(doc.root(), path) != json::find_node(doc.root(), units)) std::abort();
   return 0;
 }
