@@ -71,7 +71,7 @@ exe=$1
 if [[ " $* " == *" --gtest_list_tests "* ]]; then
   wine_can_run "$exe" >/dev/null || exit 0
   [[ -n $only_without_32_bit ]] && wine_supports 32 && exit 0
-  WINE=$(wine_loader) || exit 1
+  WINE=$(wine_loader_for "$exe") || exit 1
   export WINEPREFIX=$dir.list-prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
   unset DISPLAY
   mkdir -p "$(dirname "$WINEPREFIX")"
@@ -95,6 +95,7 @@ if [[ ! -f $dir/env ]]; then
   exit 1
 fi
 source "$dir/env"
+WINE=$(wine_loader_for "$exe") || exit 1
 # KEYREPLAY_WINE_LOCALE=LOCALE:CODE_PAGE runs the case under another locale and tells
 # it the ANSI code page that locale gives.
 locale=${KEYREPLAY_WINE_LOCALE:-zh_CN.UTF-8:936}

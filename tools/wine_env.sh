@@ -53,6 +53,19 @@ wine_pe_bits() {
   esac
 }
 
+# wine_loader_for EXE: the loader of EXE's width. Started through the 32-bit loader, a
+# 64-bit program takes a detour through start.exe, which costs time and under load
+# once failed ("ShellExecuteEx failed").
+wine_loader_for() {
+  local bits
+  bits=$(wine_pe_bits "$1") && wine_supports "$bits" || return 1
+  if [[ $bits == 64 ]]; then
+    echo /usr/lib/wine/wine64
+  else
+    echo /usr/lib/wine/wine
+  fi
+}
+
 # wine_can_run EXE: succeeds when Wine can run it here; otherwise prints why.
 wine_can_run() {
   local bits
