@@ -57,10 +57,10 @@ if bash tools/install_deps.sh; then
       continue
     fi
     echo "=== $preset: test"
-    # The Windows presets' cases share one desktop and run one at a time anyway.
     junit=build/$preset/junit.xml
     rm -f "$junit"
     before=$failed
+    # In parallel; the Windows presets' cases share one desktop and take turns on it.
     ctest --preset "$preset" -j"$(nproc)" </dev/null
     rc=$?
     if [[ -f $junit ]]; then
