@@ -3,6 +3,7 @@
 #include <array>
 
 #include "script/code_line.h"
+#include "script/step_kind.h"
 
 namespace Steps {
 

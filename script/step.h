@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "script/step_kind.h"
+struct StepKind;
 
 struct Step {
   std::string display_text;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "script/step.h"
+#include "script/step_kind.h"
 #include "tests/engine/injection_rig.h"
 
 namespace {

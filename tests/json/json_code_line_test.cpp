@@ -7,6 +7,7 @@
 #include "json/json_document.h"
 #include "script/code_line.h"
 #include "script/step.h"
+#include "script/step_kind.h"
 
 namespace {
 
