@@ -1,5 +1,7 @@
 #include "hotkeys/person_key_state.h"
 
+#include <algorithm>
+
 #include "hotkeys/modifier_mask.h"
 
 namespace {
@@ -12,7 +14,7 @@ struct Sides {
 constexpr Sides sided[] = {
     {ModifierKeys::Shift, 160, 161}, {ModifierKeys::Ctrl, 162, 163}, {ModifierKeys::Alt, 164, 165}};
 
-constexpr int16_t down_reading = -32768;
+constexpr int16_t down_reading = -32768, pressed_reading = 1;
 
 }  // namespace
 
@@ -37,7 +39,10 @@ void PersonKeyState::on_key(int32_t code, bool down, bool own) {
   key.up_in_system = 0;
 }
 
-bool PersonKeyState::reads_down(size_t code) const { return keys_[code].down || keys_[code].pressed; }
+int16_t PersonKeyState::reading(size_t code) const {
+  if (keys_[code].down) return down_reading;
+  return keys_[code].pressed ? pressed_reading : int16_t{0};
+}
 
 void PersonKeyState::let_go_of_stale_keys() {
   KeySet held;
@@ -58,11 +63,14 @@ void PersonKeyState::read(const KeySet& keys, KeyStateSnapshot& snapshot) {
   std::lock_guard lock(mutex_);
   let_go_of_stale_keys();
   for (size_t code = 1; code < keys.size(); ++code) {
-    if (keys[code] && reads_down(code)) snapshot.readings[code] = down_reading;
+    if (keys[code]) snapshot.readings[code] = reading(code);
   }
   for (const Sides& s : sided) {
     auto generic = static_cast<size_t>(s.generic);
-    if (keys[generic] && (reads_down(s.left) || reads_down(s.right))) snapshot.readings[generic] = down_reading;
+    if (!keys[generic]) continue;
+    // Down on either side is down; otherwise pressed on any is pressed.
+    const int16_t sides = std::min({reading(generic), reading(s.left), reading(s.right)});
+    snapshot.readings[generic] = sides < 0 ? sides : std::max({reading(generic), reading(s.left), reading(s.right)});
   }
   for (Key& key : keys_) key.pressed = false;
 }

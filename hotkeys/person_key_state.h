@@ -2,8 +2,8 @@
 // The keys as the person's keyboard makes them, kept from the system's key events
 // (a low-level hook) rather than from the shared key state, from which the program's
 // own input cannot be told apart: events the program sent are left out, so a key a
-// run holds, taps or left held reads as the person has it. A key pressed and released
-// between two readings reads as down once, so that a tap shorter than a tick counts.
+// run holds, taps or left held reads as the person has it. Readings mean what the
+// system's do: a key pressed and released since the previous reading reads positive.
 //
 // A key-up that never arrives (the person let go over a window the hook cannot see,
 // or the hook lapsed meanwhile) would keep the key down for good: a key this state
@@ -38,7 +38,7 @@ class PersonKeyState : public KeyStateSource {
     int up_in_system = 0;  // readings in a row that the system had it up while down here
   };
   void let_go_of_stale_keys();
-  bool reads_down(size_t code) const;
+  int16_t reading(size_t code) const;
 
   KeyStateSource& system_;
   std::mutex mutex_;

@@ -88,12 +88,6 @@ TEST(HotkeyRegistryOnWindows, OverTheKeyboardHookThePersonsKeysFireAndTheProgram
     pump_for(150ms);
   }
   EXPECT_EQ(fired, 3) << "each of the person's presses";
-  key(VK_CONTROL, false);
-  key(VK_F9, false);
-  key(VK_F9, true);
-  key(VK_CONTROL, true);
-  pump_for(150ms);
-  EXPECT_EQ(fired, 4) << "a tap shorter than a tick";
   hook.stop();
 }
 
