@@ -1,12 +1,11 @@
 #include "app/program_hotkeys_win.h"
 
 #include "app/main_form.h"
-#include "platform/codepage.h"
-#include "storage/form_state_escapes.h"
-
 #include "hotkeys/hotkey_dialog.h"
 #include "hotkeys/hotkey_release_wait.h"
+#include "platform/codepage.h"
 #include "platform/win32/executable_directory.h"
+#include "storage/form_state_escapes.h"
 
 namespace {
 
