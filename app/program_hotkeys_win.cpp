@@ -1,8 +1,23 @@
 #include "app/program_hotkeys_win.h"
 
+#include "app/main_form.h"
 #include "hotkeys/hotkey_dialog.h"
 #include "hotkeys/hotkey_release_wait.h"
+#include "platform/codepage.h"
 #include "platform/win32/executable_directory.h"
+#include "storage/form_state_escapes.h"
+
+namespace {
+
+// Over the dialog, which has the focus when its button is clicked.
+void tell(std::string_view message) {
+  const std::u16string text = codepage::to_utf16(message);
+  const std::u16string caption = codepage::to_utf16(product_title);
+  MessageBoxW(GetActiveWindow(), reinterpret_cast<const wchar_t*>(text.c_str()),
+              reinterpret_cast<const wchar_t*>(caption.c_str()), MB_OK | MB_ICONWARNING);
+}
+
+}  // namespace
 
 ProgramHotkeys::ProgramHotkeys(const MainWindowServices& services, MainWindowHandlers& handlers,
                                RecordingControl& recording, HINSTANCE instance, HWND main_window)
@@ -12,7 +27,7 @@ ProgramHotkeys::ProgramHotkeys(const MainWindowServices& services, MainWindowHan
       program_directory_(executable_directory()),
       config_path_(program_directory_ + "\\config.ini"),
       user_keys_(system_keys_, handlers.held_input()),
-      registry_(user_keys_, tick_, threads_),
+      registry_(scan_source(), tick_, threads_),
       config_(services.files, config_path_),
       store_(services.files, program_directory_),
       setting_(
@@ -37,9 +52,25 @@ ProgramHotkeys::~ProgramHotkeys() {
   registry_.release();
 }
 
+KeyStateSource& ProgramHotkeys::scan_source() {
+  if (person_keys_.follow(key_hook_)) return person_keys_;
+  return user_keys_;
+}
+
 void ProgramHotkeys::register_at_start_up() {
   setting_.register_pause();
   setting_.load_and_register();
+}
+
+bool ProgramHotkeys::save_dialog_fields(const Form& dialog) {
+  std::string path = config_path_;
+  store_.save_edit_boxes(dialog, path);
+  store_.save_check_boxes(dialog, path);
+  // The store keeps its failures to itself: the file holding what was saved is the proof.
+  using namespace HotkeyConfig;
+  const char* flag = dialog.checked(HotkeyDialogControls::CombinationBox) ? "真" : "假";
+  return config_.read(EditSection, TextKey) == escape_edit_text(dialog.text(HotkeyDialogControls::HotkeyBox)) &&
+         config_.read(CheckSection, CombinationKey) == flag;
 }
 
 void ProgramHotkeys::open_dialog() {
@@ -49,9 +80,6 @@ void ProgramHotkeys::open_dialog() {
                         store_.restore_edit_boxes(dialog, path);
                         store_.restore_check_boxes(dialog, path);
                       },
-                      [this](const Form& dialog) {
-                        std::string path = config_path_;
-                        store_.save_edit_boxes(dialog, path);
-                        store_.save_check_boxes(dialog, path);
-                      }});
+                      [this](const Form& dialog) { return save_dialog_fields(dialog); },
+                      [](std::string_view message) { tell(message); }});
 }

@@ -12,8 +12,10 @@
 #include "app/recording_control.h"
 #include "hotkeys/hotkey_registry.h"
 #include "hotkeys/hotkey_setting.h"
+#include "hotkeys/person_key_state.h"
 #include "hotkeys/user_key_state.h"
 #include "platform/win32/win32_detached_threads.h"
+#include "platform/win32/win32_input_hook.h"
 #include "platform/win32/win32_key_state.h"
 #include "platform/win32/win32_modal_window.h"
 #include "platform/win32/win32_periodic_tick.h"
@@ -35,6 +37,11 @@ class ProgramHotkeys {
 
  private:
   void open_dialog();
+  // False when config.ini does not hold the dialog's fields afterwards.
+  bool save_dialog_fields(const Form& dialog);
+  // The person's keyboard as a low-level hook sees it; where the hook cannot be
+  // installed, the system's key state without the keys the program's runs send.
+  KeyStateSource& scan_source();
 
   const MainWindowServices& services_;
   MainWindowHandlers& handlers_;
@@ -43,6 +50,8 @@ class ProgramHotkeys {
   std::string config_path_;
   Win32KeyState system_keys_;
   UserKeyState user_keys_;
+  PersonKeyState person_keys_{system_keys_};
+  Win32InputHook key_hook_{{.mouse = false, .note_costs = false, .renew_ms = 1000}};
   Win32PeriodicTick tick_;
   Win32DetachedThreads threads_;
   HotkeyRegistry registry_;

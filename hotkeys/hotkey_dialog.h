@@ -1,7 +1,9 @@
 #pragma once
 // The dialog that changes the start/stop hotkey: the keys pressed in its box become
-// the hotkey's text; "确定" saves the dialog's fields to the configuration file and
-// registers the new hotkey. Closing it any other way saves and changes nothing.
+// the hotkey's text (no hotkey fires while it is open); "确定" saves the dialog's
+// fields to the configuration file and registers the new hotkey. A text that names no
+// hotkey (other than the empty one, for none) and a save that fails are told to the
+// person and change nothing. Closing it any other way saves and changes nothing.
 #include <functional>
 #include <string_view>
 
@@ -25,7 +27,10 @@ struct HotkeyDialogArgs {
   HotkeySetting& setting;
   // The dialog's edit boxes, then its check boxes, from and to the configuration file.
   std::function<void(Form& dialog)> restore_fields;
-  std::function<void(const Form& dialog)> save_fields;
+  // False when the file could not be written.
+  std::function<bool(const Form& dialog)> save_fields;
+  // Tells the person why "确定" changed nothing; returns once they have seen it.
+  std::function<void(std::string_view message)> tell;
 };
 
 // Modal; returns once the dialog has closed.

@@ -72,7 +72,7 @@ void HotkeyRegistry::scan(HotkeyEntry& entry, const KeyStateSnapshot& keys, int3
   entry.state = HotkeyState::Fired;
   if (modifiers != entry.modifiers) return;
   if (entry.extra_key != 0 && !keys.down(entry.extra_key)) return;
-  fire(entry);
+  if (!fire_held_) fire(entry);
 }
 
 void HotkeyRegistry::fire(const HotkeyEntry& entry) {

@@ -50,6 +50,9 @@ class HotkeyRegistry {
   bool unregister_hotkey(int32_t id);
   // One scan: one snapshot, then every active entry in slot order.
   void on_tick();
+  // While held, the scans go on as ever (a press made meanwhile is spent), but no
+  // callback runs: the keys belong to a window of the program's that captures them.
+  void hold_fire(bool held) { fire_held_ = held; }
   // At exit: every entry goes. A later tick finds nothing to scan.
   void release();
 
@@ -64,4 +67,5 @@ class HotkeyRegistry {
   PeriodicTick& tick_;
   DetachedThreads& threads_;
   std::vector<HotkeyEntry> entries_;
+  bool fire_held_ = false;
 };

@@ -35,6 +35,9 @@ inline constexpr std::string_view hotkey_button = "按钮热键";
 // the whole text is one key name. Key code 0 when no key is named. A main key that
 // is the left Windows key needs its own modifier bit, which holding it always sets.
 HotkeyCombination parse_hotkey(std::string_view text, std::string_view combination_flag);
+// The text of a combination as the hotkey dialog writes it; empty for one that cannot
+// fire (no key, or a lone modifier key), which is then never registered.
+std::string hotkey_text_of(HotkeyCombination hotkey);
 
 class HotkeySetting {
  public:
@@ -52,7 +55,8 @@ class HotkeySetting {
   // Pause captures the cursor position, unless the start/stop hotkey is Pause alone
   // and holds its entry.
   void register_pause();
-  // Reads the configured hotkey, shows it on the button and registers it.
+  // Reads the configured hotkey, registers it and shows it on the button: what is in
+  // force, so nothing when the stored text names no hotkey.
   void load_and_register();
   // 0 when none is registered.
   int32_t start_stop_hotkey_id() const { return start_stop_hotkey_id_; }

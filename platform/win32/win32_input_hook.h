@@ -12,6 +12,20 @@
 
 class Win32InputHook : public InputHook {
  public:
+  struct Options {
+    bool mouse = true;
+    // Each event's cost kept for procedure_costs_us(): for a recording, not for a
+    // hook that stays installed for the program's life.
+    bool note_costs = true;
+    // Installs the hooks afresh this often (0: never), the new ones before the old
+    // go: Windows removes a hook without a word when its procedure once answers too
+    // late, as a thread starved on a loaded machine can. An event seen twice meanwhile
+    // is harmless to a key state.
+    int32_t renew_ms = 0;
+  };
+
+  Win32InputHook() = default;
+  explicit Win32InputHook(Options options) : options_(options) {}
   ~Win32InputHook() override { stop(); }
 
   bool start(OnInput on_input) override;
@@ -24,6 +38,7 @@ class Win32InputHook : public InputHook {
  private:
   void run(OnInput on_input, HANDLE ready, bool* installed);
 
+  Options options_;
   std::thread thread_;
   DWORD thread_id_ = 0;
   std::vector<double> costs_us_;

@@ -40,9 +40,12 @@ class HotkeyDialogTest : public ::testing::Test {
                         },
                         [this](const Form& dialog) {
                           ++saves;
+                          if (!writable) return false;
                           config["编辑框/编辑框1热键"] = dialog.text(D::HotkeyBox);
                           config["选择框/选择框1组合热键"] = dialog.checked(D::CombinationBox) ? "真" : "假";
-                        }});
+                          return true;
+                        },
+                        [this](std::string_view message) { told.emplace_back(message); }});
   }
   // Presses keys in the box and confirms; returns what the box showed.
   std::string choose(KeyEvent key, bool* checked = nullptr) {
@@ -80,6 +83,8 @@ class HotkeyDialogTest : public ::testing::Test {
                         [this](intptr_t) { fired.push_back("capture"); }};
   MemoryModalWindow window;
   int saves = 0;
+  bool writable = true;
+  std::vector<std::string> told;
 };
 
 constexpr int Ctrl = KeyEventModifiers::Ctrl, Shift = KeyEventModifiers::Shift;
@@ -190,6 +195,60 @@ TEST_F(HotkeyDialogTest, ALoneModifierEmptiesTheBoxAndUnchecksIt) {
     EXPECT_EQ(dialog.text(D::HotkeyBox), "");
     EXPECT_FALSE(dialog.checked(D::CombinationBox));
   });
+}
+
+TEST_F(HotkeyDialogTest, ATextThatNamesNoHotkeyIsRefusedAndSaysWhy) {
+  const struct {
+    const char* text;
+    bool combination;
+    const char* why;
+  } cases[] = {
+      {"Alt + 1", false, "不勾选“组合热键”时，整个文本须是一个键的名字。"},
+      {"Ctrl+Q", true, "其中没有 Ctrl、Shift、Alt 之外的键名。"},
+      {"Ctrl + Shift", true, "其中没有 Ctrl、Shift、Alt 之外的键名。"},
+      {"Shift", false, "其中没有 Ctrl、Shift、Alt 之外的键名。"},
+      {"Ctrl + Foo", true, "其中没有 Ctrl、Shift、Alt 之外的键名。"},
+  };
+  for (const auto& c : cases) {
+    told.clear();
+    config["编辑框/编辑框1热键"] = c.text;  // as a hand-edited file restores it
+    open([&](MemoryForm& dialog, MemoryFormEvents& events) {
+      dialog.set_checked(D::CombinationBox, c.combination);
+      events.click(D::OkButton);
+    });
+    EXPECT_FALSE(window.closed_by_handler) << c.text;
+    EXPECT_EQ(saves, 0) << c.text;
+    EXPECT_EQ(told, std::vector<std::string>{"“" + std::string(c.text) + "”不能用作热键：" + c.why +
+                                             "\n请在框里按下要用的键。"});
+    EXPECT_EQ(form.text(hotkey_button), "Alt + 1");
+    EXPECT_EQ(fired_by({18, '1'}), std::vector<std::string>{"toggle"}) << "the hotkey in force stays";
+  }
+}
+
+TEST_F(HotkeyDialogTest, AFailedSaveIsToldAndKeepsTheHotkeyInForce) {
+  writable = false;
+  choose({115, 0});
+  EXPECT_EQ(saves, 1);
+  EXPECT_EQ(told.size(), 1u);
+  EXPECT_FALSE(window.closed_by_handler) << "the dialog stays open";
+  EXPECT_EQ(form.text(hotkey_button), "Alt + 1");
+  EXPECT_EQ(fired_by({18, '1'}), std::vector<std::string>{"toggle"});
+  EXPECT_TRUE(fired_by({115}).empty());
+}
+
+TEST_F(HotkeyDialogTest, NoHotkeyFiresWhileTheDialogIsOpenNorForKeysStillHeldAfterIt) {
+  open([&](MemoryForm&, MemoryFormEvents& events) {
+    EXPECT_TRUE(fired_by({18, '1'}).empty()) << "the start/stop hotkey";
+    EXPECT_TRUE(fired_by({19}).empty()) << "Pause";
+    events.key_down(D::HotkeyBox, {'1', KeyEventModifiers::Alt});
+    keys.set({18, '1'});
+    tick.tick();
+  });
+  tick.tick();
+  threads.run_all();
+  EXPECT_TRUE(fired.empty()) << "Alt + 1, still held as the dialog closed";
+  EXPECT_EQ(fired_by({18, '1'}), std::vector<std::string>{"toggle"}) << "pressed again";
+  EXPECT_EQ(fired_by({19}), std::vector<std::string>{"capture"});
 }
 
 }  // namespace

@@ -9,7 +9,11 @@
 #include <thread>
 
 #include "hotkeys/hotkey_registry.h"
+#include "hotkeys/modifier_mask.h"
+#include "hotkeys/person_key_state.h"
+#include "platform/win32/own_input_marker.h"
 #include "platform/win32/win32_detached_threads.h"
+#include "platform/win32/win32_input_hook.h"
 #include "platform/win32/win32_key_state.h"
 #include "platform/win32/win32_periodic_tick.h"
 #include "testkit/qpc_clock_win.h"
@@ -52,6 +56,39 @@ TEST(HotkeyRegistryOnWindows, AnInjectedCombinationFiresOnceOnAThreadOfItsOwn) {
   EXPECT_EQ(fired, 1);
   EXPECT_EQ(id, 1000001);
   EXPECT_NE(thread, GetCurrentThreadId());
+}
+
+TEST(HotkeyRegistryOnWindows, OverTheKeyboardHookThePersonsKeysFireAndTheProgramsNever) {
+  Win32KeyState system;
+  PersonKeyState person(system);
+  // Renewed often, so that presses fall across renewals.
+  Win32InputHook hook({.mouse = false, .note_costs = false, .renew_ms = 30});
+  ASSERT_TRUE(person.follow(hook));
+  Win32PeriodicTick tick;
+  Win32DetachedThreads threads;
+  HotkeyRegistry registry(person, tick, threads);
+  std::atomic<int> fired{0};
+  registry.register_hotkey([&](intptr_t) { ++fired; }, VK_F9, ModifierMask::Ctrl, 0, 20, true);
+
+  auto own = [](WORD code, bool up) {
+    keybd_event(static_cast<BYTE>(code), 0, up ? KEYEVENTF_KEYUP : 0, own_input_marker);
+  };
+  own(VK_CONTROL, false);
+  own(VK_F9, false);
+  pump_for(300ms);
+  EXPECT_EQ(fired, 0) << "the program's own Ctrl + F9, held";
+  own(VK_F9, true);
+  own(VK_CONTROL, true);
+  for (int i = 0; i < 3; ++i) {
+    key(VK_CONTROL, false);
+    key(VK_F9, false);
+    pump_for(100ms);
+    key(VK_F9, true);
+    key(VK_CONTROL, true);
+    pump_for(150ms);
+  }
+  EXPECT_EQ(fired, 3) << "each of the person's presses";
+  hook.stop();
 }
 
 TEST(HotkeyRegistryOnWindows, TheTickComesEveryPeriodWhileTheThreadDispatches) {

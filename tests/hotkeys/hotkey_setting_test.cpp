@@ -35,15 +35,19 @@ const std::vector<LoadCase> load_cases = {
     {"a single key with the flag false", {"F4", "假"}, "F4", {115, 0}},
     {"a present empty text registers nothing", {"", "假"}, "", {0, 0}},
     {"a present empty text is not the default", {"", {}}, "", {0, 0}},
-    {"a combination text with the flag false is one unknown name", {"Alt + 1", "假"}, "Alt + 1", {0, 0}},
-    {"an unknown name registers nothing", {"Ctrl + Foo", "真"}, "Ctrl + Foo", {0, 2}},
-    {"names are matched by case", {"alt + 1", "真"}, "alt + 1", {49, 0}},
-    {"the last key name counts", {"A + B", "真"}, "A + B", {66, 0}},
+    {"a combination text with the flag false is one unknown name", {"Alt + 1", "假"}, "", {0, 0}},
+    {"an unknown name registers nothing", {"Ctrl + Foo", "真"}, "", {0, 0}},
+    {"a hand-written text without blanks is one unknown name", {"Ctrl+Q", "真"}, "", {0, 0}},
+    {"names are matched by case", {"alt + 1", "真"}, "1", {49, 0}},
+    {"the last key name counts", {"A + B", "真"}, "B", {66, 0}},
+    {"a modifier named twice counts once", {"Alt + Alt + 1", "真"}, "Alt + 1", {49, 1}},
+    {"the text in force is written as the dialog writes it", {"1 + Shift + Ctrl", "真"}, "Ctrl + Shift + 1", {49, 6}},
+    {"a lone modifier key cannot fire and registers nothing", {"Shift", "假"}, "", {0, 0}},
     {"Pause alone", {"Pause", "假"}, "Pause", {19, 0}},
     {"Win is the left Windows key and needs its own bit", {"Win", "假"}, "Win", {91, 8}},
     {"Ctrl + Win", {"Ctrl + Win", "真"}, "Ctrl + Win", {91, 10}},
     {"any other flag counts as true", {"Alt + 2", "1"}, "Alt + 2", {50, 1}},
-    {"blanks are part of the pieces", {"Alt +1", "真"}, "Alt +1", {0, 0}},
+    {"blanks are part of the pieces", {"Alt +1", "真"}, "", {0, 0}},
 };
 
 // A fresh registry, main window and setting, started as the program starts them:
@@ -56,7 +60,7 @@ struct StartedSetting {
     setting.load_and_register();
   }
 
-  // The caption shows `caption`; `registered` (key 0: nothing) is the start/stop
+  // The caption shows `caption`, the hotkey in force; `registered` (key 0: nothing) is the start/stop
   // entry, and firing it toggles with that combination.
   void expect(const std::string& caption, HotkeyCombination registered) {
     EXPECT_EQ(form.text(hotkey_button), caption);
@@ -86,7 +90,7 @@ struct StartedSetting {
 
 class LoadTable : public ::testing::TestWithParam<LoadCase> {};
 
-TEST_P(LoadTable, ShowsTheTextAndRegistersItsCombination) {
+TEST_P(LoadTable, RegistersTheCombinationAndShowsWhatIsInForce) {
   const LoadCase& c = GetParam();
   StartedSetting started([&](std::string_view section, std::string_view key) -> std::optional<std::string> {
     if (section == HotkeyConfig::EditSection && key == HotkeyConfig::TextKey) return c.stored.text;
@@ -114,7 +118,7 @@ const std::vector<FileCase> file_cases = {
      "Ctrl + Shift + A", {65, 6}},
     {"a present empty value", "[编辑框]\r\n编辑框1热键=\r\n", "", {0, 0}},
     {"a combination stored as false", "[编辑框]\r\n编辑框1热键=Alt + 1\r\n[选择框]\r\n选择框1组合热键=假\r\n",
-     "Alt + 1", {0, 0}},
+     "", {0, 0}},
     {"hand-edited: other case, blanks, LF lines, quotes",
      "[ 编辑框 ]\n  编辑框1热键 =  \"F4\"  \n[选择框]\n选择框1组合热键=假", "F4", {115, 0}},
     {"Win alone", "[编辑框]\r\n编辑框1热键=Win\r\n[选择框]\r\n选择框1组合热键=假\r\n", "Win", {91, 8}},
@@ -124,7 +128,7 @@ const std::vector<FileCase> file_cases = {
 
 class FileTable : public ::testing::TestWithParam<FileCase> {};
 
-TEST_P(FileTable, ShowsTheTextAndRegistersItsCombination) {
+TEST_P(FileTable, RegistersTheCombinationAndShowsWhatIsInForce) {
   const FileCase& c = GetParam();
   StartedSetting started([&](std::string_view section, std::string_view key) -> std::optional<std::string> {
     if (!c.file) return std::nullopt;

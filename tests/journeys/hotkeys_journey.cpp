@@ -15,6 +15,7 @@
 #include "hotkeys/hotkey_dialog.h"
 #include "testkit/recorder_window_win.h"
 #include "tests/support/app_driver_win.h"
+#include "tests/support/dialog_hand_win.h"
 #include "tests/support/injected_input_win.h"
 #include "tests/support/message_pump_win.h"
 #include "tests/support/program_config_win.h"
@@ -256,6 +257,107 @@ TEST_F(HotkeyJourney, AHotkeyOnTheWindowsKeyWorks) {
   press({VK_LWIN});
   EXPECT_TRUE(caption_becomes(start_caption));
   EXPECT_EQ(config.read(), "[编辑框]\r\n编辑框1热键=Win\r\n[选择框]\r\n选择框1组合热键=假\r\n");
+  EXPECT_TRUE(app->close());
+}
+
+TEST_F(HotkeyJourney, ARunHoldingTheWindowsKeyThatIsTheHotkeyDoesNotStopItself) {
+  start("[编辑框]\r\n编辑框1热键=Win\r\n[选择框]\r\n选择框1组合热键=假\r\n");
+  compose->add_wait("300", 1);
+  compose->add_hold(VK_LWIN, "Win", 2);
+  compose->add_wait("100", 3);
+  compose->add_key('R', "R", "单按", 4);
+  compose->add_key(VK_LWIN, "Win", "松开", 5);
+  compose->add_wait("100", 6);
+  compose->add_hold(VK_F8, "F8", 7);
+  elsewhere();
+  press({VK_LWIN});
+  ASSERT_TRUE(pump_until([] { return held(VK_F8); })) << "the run went on past its own Win";
+  EXPECT_TRUE(caption_becomes(start_caption));
+  press({VK_LWIN});
+  EXPECT_TRUE(caption_becomes(stop_caption)) << "the person's Win still starts it";
+  EXPECT_TRUE(app->close());
+}
+
+TEST_F(HotkeyJourney, KeysARunLeftHeldStartNothingButThePersonsPressStillDoes) {
+  start();
+  compose->add_key(VK_F9, "F9", "单按", 1);
+  compose->add_hold(VK_MENU, "Alt", 2);
+  compose->add_hold('1', "1", 3);
+  RecorderWindow& window = elsewhere();
+  window.clear();
+  auto runs = [&] {
+    int n = 0;
+    for (const ReceivedMessage& m : window.of({WM_KEYDOWN, WM_SYSKEYDOWN})) n += m.wparam == VK_F9;
+    return n;
+  };
+  press({VK_MENU, '1'});
+  ASSERT_TRUE(pump_until([&] { return runs() == 1 && caption() == start_caption; }));
+  ASSERT_TRUE(held(VK_MENU) && held('1')) << "the run ended holding Alt + 1";
+  pump_for(1500ms);
+  EXPECT_EQ(runs(), 1) << "the held keys started no second run";
+  EXPECT_EQ(caption(), start_caption);
+  press({VK_MENU, '1'});
+  EXPECT_TRUE(pump_until([&] { return runs() == 2; })) << "the person's Alt + 1 over them does";
+  EXPECT_TRUE(app->close());
+}
+
+TEST_F(HotkeyJourney, TheHotkeyPressedInTheDialogsBoxIsCapturedAndFiresNothing) {
+  start();
+  compose->add_key('A', "A", "单按", 1);  // would type into the dialog's box
+  HWND dialog = open_hotkey_dialog();
+  ASSERT_NE(dialog, nullptr);
+  HWND box = AppDriver::dialog_control(dialog, hotkey_dialog_form(), D::HotkeyBox);
+  click_at(centre_of(box));
+  ASSERT_TRUE(app->wait_until([&] { return app->focus() == box; }));
+  pump_for(500ms);  // Wine's reset of the injected key state, as in choose_hotkey
+  press({VK_MENU, '1'});
+  EXPECT_TRUE(app->wait_until([&] { return app->text_of(box) == "Alt + 1"; })) << app->text_of(box);
+  pump_for(1500ms);  // past the wait of a run for the hotkey's keys to go up
+  EXPECT_EQ(app->text_of(box), "Alt + 1") << "no run typed into it";
+  EXPECT_EQ(caption(), start_caption);
+  press({VK_PAUSE});
+  EXPECT_TRUE(app->wait_until([&] { return app->text_of(box) == "Pause"; })) << app->text_of(box);
+  pump_for(500ms);
+  EXPECT_EQ(app->list_row_count(), 1) << "Pause captured nothing";
+  PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
+  ASSERT_TRUE(app->wait_until([&] { return !IsWindow(dialog); }));
+  elsewhere();
+  press({VK_PAUSE});
+  EXPECT_TRUE(app->wait_until([&] { return app->list_row_count() == 3; })) << "Pause captures again";
+  EXPECT_TRUE(app->close());
+}
+
+TEST_F(HotkeyJourney, AConfigThatCannotBeWrittenIsToldAndTheHotkeyStays) {
+  const std::string stored = "[编辑框]\r\n编辑框1热键=Alt + 1\r\n[选择框]\r\n选择框1组合热键=真\r\n";
+  start(stored);
+  interval_mode();
+  config.set_read_only(true);
+  HWND dialog = open_hotkey_dialog();
+  ASSERT_NE(dialog, nullptr);
+  HWND box = AppDriver::dialog_control(dialog, hotkey_dialog_form(), D::HotkeyBox);
+  click_at(centre_of(box));
+  ASSERT_TRUE(app->wait_until([&] { return app->focus() == box; }));
+  pump_for(500ms);
+  hold_keys({VK_F4}, 250);
+  ASSERT_TRUE(app->wait_until([&] { return app->text_of(box) == "F4"; })) << app->text_of(box);
+  click_at(centre_of(AppDriver::dialog_control(dialog, hotkey_dialog_form(), D::OkButton)));
+  HWND told = wait_for_dialog(app->process_id(), u"键鼠回放助手");
+  ASSERT_NE(told, nullptr) << "the failure is shown";
+  EXPECT_NE(message_box_text(told).find(u"config.ini"), std::u16string::npos);
+  press_keys({VK_RETURN});
+  EXPECT_TRUE(wait_until_closed(told));
+  PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
+  ASSERT_TRUE(app->wait_until([&] { return !IsWindow(dialog); }));
+  EXPECT_EQ(config.read(), stored);
+  EXPECT_EQ(app->text("按钮热键"), "Alt + 1");
+  elsewhere();
+  press({VK_F4});
+  pump_for(300ms);
+  EXPECT_EQ(caption(), start_caption) << "F4 is not the hotkey";
+  press({VK_MENU, '1'});
+  EXPECT_TRUE(caption_becomes(stop_caption)) << "Alt + 1 still is";
+  press({VK_MENU, '1'});
+  EXPECT_TRUE(caption_becomes(start_caption));
   EXPECT_TRUE(app->close());
 }
 

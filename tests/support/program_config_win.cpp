@@ -19,7 +19,14 @@ ProgramConfig::ProgramConfig() { remove(); }
 
 ProgramConfig::~ProgramConfig() { remove(); }
 
-void ProgramConfig::remove() const { DeleteFileW(config_path().c_str()); }
+void ProgramConfig::remove() const {
+  set_read_only(false);
+  DeleteFileW(config_path().c_str());
+}
+
+void ProgramConfig::set_read_only(bool read_only) const {
+  SetFileAttributesW(config_path().c_str(), read_only ? FILE_ATTRIBUTE_READONLY : FILE_ATTRIBUTE_NORMAL);
+}
 
 void ProgramConfig::write(std::string_view bytes) const {
   HANDLE file = CreateFileW(config_path().c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);

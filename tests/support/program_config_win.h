@@ -17,4 +17,5 @@ class ProgramConfig {
   // Nothing while there is no file.
   std::optional<std::string> read() const;
   void remove() const;
+  void set_read_only(bool read_only) const;
 };
