@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -70,24 +71,25 @@ class StopTypingJourney : public ::testing::Test {
     PostMessageW(app->main_window(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED),
                  reinterpret_cast<LPARAM>(button));
   }
-  // Typing has begun once some of the text has arrived.
+  // Starts the run and asks the program's window again and again, from the click until
+  // some of the text has arrived and a little longer: it answers at once all along.
   void start_typing() {
     target = std::make_unique<RecorderWindow>();
     bring_to_front(target->handle());
     ASSERT_EQ(GetForegroundWindow(), target->handle());
     click_start_button();
-    ASSERT_TRUE(pump_until([&] { return typed() >= 300; }, 10s)) << "the text is being typed";
-  }
-  // The program's window answers a message at once, again and again, while it types.
-  void expect_answers_while_typing() {
-    for (int i = 0; i < 5; ++i) {
+    std::chrono::milliseconds longest{0};
+    int answers = 0;
+    for (const auto begun = Clock::now(); Clock::now() - begun < 10s && (typed() < 300 || answers < 10); ++answers) {
       DWORD_PTR ignored = 0;
       const auto sent = Clock::now();
-      EXPECT_NE(SendMessageTimeoutW(app->main_window(), WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 500, &ignored), 0)
-          << "answer " << i;
-      EXPECT_LT(Clock::now() - sent, 500ms) << "answer " << i;
-      pump_for(50ms);
+      EXPECT_NE(SendMessageTimeoutW(app->main_window(), WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 2000, &ignored), 0);
+      longest = std::max(longest, std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - sent));
+      pump_for(20ms);
     }
+    ASSERT_GE(typed(), 300u) << "the text is being typed";
+    EXPECT_LT(longest, 500ms) << "the window answered all along";
+    std::printf("the longest answer while typing: %lld ms\n", static_cast<long long>(longest.count()));
   }
   // After a stop at `stop_ms`: the text ended early, what came of it came within
   // 1.5 s, nothing came after, and the program is idle.
@@ -112,7 +114,6 @@ class StopTypingJourney : public ::testing::Test {
 
 TEST_F(StopTypingJourney, AClickOnStopEndsALongTextAtOnceAndStartsNoSecondRun) {
   start_typing();
-  expect_answers_while_typing();
   const double stop_ms = now_ms();
   click_start_button();
   expect_stopped(stop_ms);
@@ -121,7 +122,6 @@ TEST_F(StopTypingJourney, AClickOnStopEndsALongTextAtOnceAndStartsNoSecondRun) {
 
 TEST_F(StopTypingJourney, TheHotkeyEndsALongTextAtOnce) {
   start_typing();
-  expect_answers_while_typing();
   const double stop_ms = now_ms();
   hold_keys({VK_MENU, '1'}, 250);
   expect_stopped(stop_ms);
