@@ -97,7 +97,7 @@ int main() {
   }
 
   std::vector<double> to_piece, to_message;
-  for (int after_pieces : {2, 5, 10, 20, 40, 80, 120, 150}) {
+  for (int after_pieces : {2, 10, 40, 80}) {
     for (int rep = 0; rep < 3; ++rep) {
       const int before = receiver.chars;
       const int pieces_before = system.pieces();

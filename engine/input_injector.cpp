@@ -109,5 +109,5 @@ void InputInjector::walk_cursor(int32_t x, int32_t y, int32_t step_pause_ms) {
 }
 
 void InputInjector::type_text(std::string_view text) {
-  type_keys(sink_, KeySyntax::escape_literals(codepage::to_utf16(text)));
+  type_keys(sink_, waiter_, KeySyntax::escape_literals(codepage::to_utf16(text)));
 }

@@ -8,9 +8,14 @@
 namespace {
 
 // Typed keys go to the system in pieces of about this many events (32 characters),
-// each piece whole: a stop refuses the next piece, so it cuts a text within a
-// millisecond or two, and memory stays bounded whatever the repeat counts.
+// each piece whole: a stop ends the wait after a piece or refuses the next one, so it
+// cuts a text within a millisecond or two, and memory stays bounded whatever the
+// repeat counts.
 constexpr size_t piece_size = 64;
+
+// The wait that follows each event handed over: no faster than a window under Wine
+// on a loaded machine takes them (docs/benchmarks.md, "Typing at a pace").
+constexpr int64_t microseconds_per_event = 500;
 
 // The Windows key, beside KeyEventModifiers' bits.
 constexpr int win_bit = 8;
@@ -42,19 +47,20 @@ int held_modifiers(const std::bitset<256>& held) {
 // The events of one typed text, in order.
 class KeyBatch {
  public:
-  explicit KeyBatch(InputSink& sink) : sink_(sink), outside_(held_modifiers(sink.held_keys())) {
+  KeyBatch(InputSink& sink, Waiter& waiter) : sink_(sink), waiter_(waiter), outside_(held_modifiers(sink.held_keys())) {
     batch_.reserve(piece_size + 16);
   }
 
-  // False once the sink has refused a piece: the rest of the text is dropped.
+  // False once the sink has refused a piece or a stop has cut a wait short: the rest
+  // of the text is dropped.
   bool stroke(const KeyStroke& s) {
-    for (int32_t n = 0; n < s.repeat && !refused_; ++n) {
+    for (int32_t n = 0; n < s.repeat && !ended_; ++n) {
       hold(s.modifiers);
       if (s.virtual_key != 0) key(s.virtual_key, s.extended);
       else character(s.character, s.modifiers);
       end_group();
     }
-    return !refused_;
+    return !ended_;
   }
 
   void finish() {
@@ -132,23 +138,33 @@ class KeyBatch {
   }
 
   void flush() {
-    if (!batch_.empty() && !refused_) refused_ = !sink_.send_keys(batch_);
+    if (!batch_.empty() && !ended_) ended_ = !sink_.send_keys(batch_) || !pace(batch_.size());
     batch_.clear();
   }
 
+  // Waits in proportion to what went out; the fractions of a millisecond add up.
+  bool pace(size_t events) {
+    owed_us_ += static_cast<int64_t>(events) * microseconds_per_event;
+    const auto ms = static_cast<int32_t>(owed_us_ / 1000);
+    owed_us_ %= 1000;
+    return waiter_.paced_wait(ms);
+  }
+
   InputSink& sink_;
+  Waiter& waiter_;
   const int outside_;  // modifiers held before the text, by this run or another
   std::vector<KeyInput> batch_;
   int held_ = 0;  // the syntax's own modifiers, pressed by the typist
-  bool refused_ = false;
+  int64_t owed_us_ = 0;  // waited for at the next piece
+  bool ended_ = false;
 };
 
 }  // namespace
 
-bool type_keys(InputSink& sink, std::u16string_view text) {
+bool type_keys(InputSink& sink, Waiter& waiter, std::u16string_view text) {
   std::optional<std::vector<KeyStroke>> strokes = KeySyntax::parse(text);
   if (!strokes) return false;
-  KeyBatch batch(sink);
+  KeyBatch batch(sink, waiter);
   for (const KeyStroke& s : *strokes) {
     if (!batch.stroke(s)) return true;
   }

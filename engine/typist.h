@@ -5,12 +5,20 @@
 // its key, so that "^c" is a shortcut rather than a "c". While our input holds Shift,
 // Ctrl, Alt or the Windows key (a step that holds it), a character that the keyboard
 // layout has goes out as the layout's key, with the Shift it needs, so the held keys
-// apply to it; other characters stay Unicode. The text goes out in small pieces and
-// ends early when the sink refuses one. Keeps nothing between calls.
+// apply to it; other characters stay Unicode.
+//
+// The text goes out in small pieces, each followed by a wait in proportion to its
+// size: a target window takes injected keys far slower than the system accepts them,
+// and whatever has been handed over still arrives after a stop, so the pace keeps
+// that to a piece or two. The waits dispatch the calling thread's messages, so a
+// window whose thread types stays answering and a stop from its button or hotkey is
+// seen between pieces. The text ends early when the sink refuses a piece or a wait is
+// cut short. Keeps nothing between calls.
 #include <string_view>
 
 #include "platform/input_sink.h"
+#include "platform/waiter.h"
 
 // False, with nothing typed, when the syntax rejects the text. A piece that the sink
-// refuses ends the text there, which is no rejection.
-bool type_keys(InputSink& sink, std::u16string_view text);
+// refuses, or a stop during a wait, ends the text there, which is no rejection.
+bool type_keys(InputSink& sink, Waiter& waiter, std::u16string_view text);

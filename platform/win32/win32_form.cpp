@@ -14,7 +14,8 @@ namespace {
 constexpr UINT_PTR subclass_id = 0x5746;  // "WF"
 }
 
-Win32Form::Win32Form(FormWindow& window) : window_(window), timers_(window.layout().controls.size()) {
+Win32Form::Win32Form(FormWindow& window)
+    : window_(window), timers_(window.layout().controls.size()), caption_changed_(window.layout().controls.size()) {
   SetWindowSubclass(window_.handle(), window_proc, subclass_id, reinterpret_cast<DWORD_PTR>(this));
   for (const ControlLayout& c : window_.layout().controls)
     if (c.kind == ControlKind::EditBox) SetWindowSubclass(control(c.name), edit_proc, subclass_id, reinterpret_cast<DWORD_PTR>(this));
@@ -46,7 +47,14 @@ std::string Win32Form::text(std::string_view name) const {
 }
 
 void Win32Form::set_text(std::string_view name, std::string_view text) {
-  on_window_thread([&] { set_window_text(control(name), text); });
+  on_window_thread([&] {
+    HWND c = control(name);
+    int index = control_index(window_.layout(), GetDlgCtrlID(c));
+    if (c && index >= 0 && window_.layout().controls[static_cast<size_t>(index)].kind == ControlKind::Button &&
+        window_text(c) != text)
+      caption_changed_[static_cast<size_t>(index)] = GetTickCount();
+    set_window_text(c, text);
+  });
 }
 
 bool Win32Form::checked(std::string_view name) const {
@@ -204,10 +212,20 @@ const ControlLayout* Win32Form::layout_of(int id) const {
 }
 
 void Win32Form::on_command(WPARAM wparam) {
-  const ControlLayout* c = layout_of(LOWORD(wparam));
-  if (!c || HIWORD(wparam) != BN_CLICKED) return;
-  if (c->kind == ControlKind::Button || c->kind == ControlKind::CheckBox || c->kind == ControlKind::RadioButton)
-    raise_click(c->name);
+  const int index = control_index(window_.layout(), LOWORD(wparam));
+  if (index < 0 || HIWORD(wparam) != BN_CLICKED) return;
+  const ControlLayout& c = window_.layout().controls[static_cast<size_t>(index)];
+  if (c.kind == ControlKind::Button && clicked_before_caption_changed(static_cast<size_t>(index))) return;
+  if (c.kind == ControlKind::Button || c.kind == ControlKind::CheckBox || c.kind == ControlKind::RadioButton)
+    raise_click(c.name);
+}
+
+// The click's time is that of the queued message it came from (the button's release,
+// a key, a posted BM_CLICK). A click sent from another thread carries no time of its
+// own and is taken as it comes.
+bool Win32Form::clicked_before_caption_changed(size_t index) const {
+  const std::optional<DWORD>& changed = caption_changed_[index];
+  return changed && !InSendMessage() && static_cast<LONG>(GetMessageTime() - *changed) < 0;
 }
 
 void Win32Form::on_notify(const NMHDR& header) {

@@ -8,7 +8,9 @@
 // window's thread and always run there.
 //
 // Events: on_click for BN_CLICKED of buttons, check boxes and radio buttons (after
-// the radio group has been updated); on_timer for WM_TIMER of a timer control;
+// the radio group has been updated), except a button's click that was made before
+// its caption last changed: taken late, because the thread was busy, it would mean
+// what the new caption says rather than what the person clicked; on_timer for WM_TIMER of a timer control;
 // on_double_click and on_right_button for NM_DBLCLK and NM_RCLICK (or LVN_BEGINRDRAG)
 // of a report list, which come after the list has selected the row under the
 // cursor; on_key_down for WM_KEYDOWN and WM_SYSKEYDOWN of edit boxes, after which the
@@ -16,6 +18,7 @@
 // item picked in popup_menu; on_close for WM_CLOSE, before the window is destroyed.
 #include <windows.h>
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -71,6 +74,12 @@ class Win32Form : public Form, public FormEventTable {
   void on_timer_message(WPARAM id);
   void on_edit_key(HWND edit, WPARAM virtual_key);
 
+  // Whether the click being handled was made before the button's caption changed.
+  bool clicked_before_caption_changed(size_t index) const;
+
   FormWindow& window_;
   std::vector<TimerPeriod> timers_;  // by control index; used for timer controls only
+  // By control index: the message time (tick count) at which a button's caption last
+  // changed, for buttons whose caption has changed.
+  std::vector<std::optional<DWORD>> caption_changed_;
 };

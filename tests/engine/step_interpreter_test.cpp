@@ -110,7 +110,7 @@ TEST(StepInterpreter, WaitsReadTheirTimeWithTextToInt) {
 
 TEST(StepInterpreter, TypeTextStep) {
   check({
-      {"text", {R"(["输入文本","a+b中",""])"}, units(u"a+b中")},
+      {"text, then a wait at the typing pace", {R"(["输入文本","a+b中",""])"}, units(u"a+b中"), {{"paced", 4}}},
       {"empty text types nothing", {R"(["输入文本","",""])"}, {}},
       {"rejected syntax types nothing", {R"(["输入文本","{ENTER",""])"}, {}},
   });

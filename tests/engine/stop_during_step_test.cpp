@@ -231,6 +231,30 @@ TEST_F(StopDuringStep, ABracedRepeatAndAChineseTextStopToo) {
   }
 }
 
+// The pass on the GUI thread, as after a click on the button: a click on the button
+// (or the hotkey's poll) is handled in a wait between the pieces of a long text, and
+// stops the run there; nothing of the text or of the rows after it follows.
+TEST_F(StopDuringStep, AClickHandledBetweenThePiecesOfALongTextStopsTheRunThere) {
+  for (size_t pieces : {size_t{1}, size_t{3}, size_t{40}}) {
+    system.clear();
+    script({type_row(std::string(3000, 'q')), click_row});
+    bool clicked = false;
+    waiter.during_wait = [&](int32_t) {
+      if (!clicked && system.events().size() >= pieces * 64) {
+        clicked = true;
+        run.toggle();
+      }
+    };
+    run_script();
+    EXPECT_TRUE(clicked) << pieces;
+    EXPECT_EQ(system.events().size(), pieces * 64) << pieces << " pieces, then the click";
+    EXPECT_FALSE(run_active) << pieces;
+    EXPECT_EQ(form.text(C::StartButton), "开始执行") << pieces;
+    waiter.during_wait = nullptr;
+    gate.reset();
+  }
+}
+
 // No holding the pass: the stop comes whenever the other thread gets to it.
 TEST_F(StopDuringStep, AStopAtAnyMomentLeavesTheReleasesLast) {
   std::string letters(3000, 'q');

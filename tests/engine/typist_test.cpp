@@ -9,6 +9,14 @@
 namespace {
 
 using R = std::vector<InputRecord>;
+
+// A recording sink and fake waits for the typist alone.
+struct Keyboard {
+  FakeClock clock;
+  FakeStopSignal stop;
+  FakeWaiter waiter{clock, stop};
+  RecordingSink sink{clock};
+};
 constexpr uint32_t U = KeyFlags::Unicode, UP = KeyFlags::KeyUp, EXT = KeyFlags::ExtendedKey;
 
 InputRecord vk_down(int32_t code, int32_t scan, uint32_t extra = 0) { return {"typed", extra, code, scan}; }
@@ -73,28 +81,27 @@ TEST(Typist, TypesTheKeySyntax) {
       {"repeat of an emoji", u"{\U0001F600 2}", units(u"\xD83D\xDE00\xD83D\xDE00")},
   };
   for (const KeysCase& c : cases) {
-    FakeClock clock;
-    RecordingSink sink{clock};
-    EXPECT_TRUE(type_keys(sink, c.text)) << c.behaviour;
-    EXPECT_EQ(sink.events(), c.events) << c.behaviour;
+    Keyboard k;
+    EXPECT_TRUE(type_keys(k.sink, k.waiter, c.text)) << c.behaviour;
+    EXPECT_EQ(k.sink.events(), c.events) << c.behaviour;
   }
 }
 
 TEST(Typist, RejectedTextTypesNothing) {
-  FakeClock clock;
-  RecordingSink sink{clock};
-  EXPECT_FALSE(type_keys(sink, u"+(abc"));
-  EXPECT_FALSE(type_keys(sink, u"{NOKEY}"));
-  EXPECT_TRUE(sink.events().empty());
-  EXPECT_EQ(sink.batches(), 0);
+  Keyboard k;
+  EXPECT_FALSE(type_keys(k.sink, k.waiter, u"+(abc"));
+  EXPECT_FALSE(type_keys(k.sink, k.waiter, u"{NOKEY}"));
+  EXPECT_TRUE(k.sink.events().empty());
+  EXPECT_EQ(k.sink.batches(), 0);
+  EXPECT_TRUE(k.waiter.waits().empty());
 }
 
 TEST(Typist, LongTextsGoOutInPiecesOfAFewDozenCharactersWithNothingLost) {
-  FakeClock clock;
-  RecordingSink sink{clock};
+  Keyboard k;
+  RecordingSink& sink = k.sink;
   std::u16string text;
   for (int i = 0; i < 1000; ++i) text += (i % 2) ? u'中' : u'a';
-  ASSERT_TRUE(type_keys(sink, text));
+  ASSERT_TRUE(type_keys(sink, k.waiter, text));
   EXPECT_EQ(sink.events(), units(text));
   std::vector<size_t> pieces = sink.pieces();
   ASSERT_EQ(pieces.size(), 32u) << "2000 events, 32 characters a piece";
@@ -102,7 +109,7 @@ TEST(Typist, LongTextsGoOutInPiecesOfAFewDozenCharactersWithNothingLost) {
   EXPECT_EQ(pieces.back(), 2000u - 31 * 64);
 
   sink.clear();
-  ASSERT_TRUE(type_keys(sink, u"{a 10000}"));
+  ASSERT_TRUE(type_keys(sink, k.waiter, u"{a 10000}"));
   EXPECT_EQ(sink.events().size(), 20000u);
   for (size_t n : sink.pieces()) EXPECT_LE(n, 64u);
 }
@@ -119,12 +126,49 @@ TEST(Typist, ARefusedPieceEndsTheTextThere) {
       {"a group under Shift", u"+(" + std::u16string(300, u'y') + u")"},
   };
   for (const Case& c : cases) {
-    FakeClock clock;
-    RecordingSink sink{clock};
-    sink.accept_only(3);
-    EXPECT_TRUE(type_keys(sink, c.text)) << c.behaviour << ": a refusal is no rejection";
-    EXPECT_EQ(sink.batches(), 3) << c.behaviour;
-    EXPECT_EQ(sink.offered(), 4) << c.behaviour << ": nothing more is tried after the refusal";
+    Keyboard refusing;
+    refusing.sink.accept_only(3);
+    EXPECT_TRUE(type_keys(refusing.sink, refusing.waiter, c.text)) << c.behaviour << ": a refusal is no rejection";
+    EXPECT_EQ(refusing.sink.batches(), 3) << c.behaviour;
+    EXPECT_EQ(refusing.sink.offered(), 4) << c.behaviour << ": nothing more is tried after the refusal";
+
+    // A stop seen in the wait after the third piece (a click handled there).
+    Keyboard stopped;
+    stopped.waiter.during_wait = [&](int32_t) {
+      if (stopped.sink.batches() == 3) stopped.stop.raise();
+    };
+    EXPECT_TRUE(type_keys(stopped.sink, stopped.waiter, c.text)) << c.behaviour << ": a stop is no rejection";
+    EXPECT_EQ(stopped.sink.offered(), 3) << c.behaviour << ": nothing is offered after the stop";
+  }
+}
+
+// The whole text's time is the pace's: each piece waits, dispatching messages, in
+// proportion to its events before the next one goes, and short texts wait little.
+TEST(Typist, PiecesGoOutAtAPaceOfHalfAMillisecondAnEvent) {
+  struct Case {
+    std::string behaviour;
+    std::u16string text;
+    size_t events;
+  };
+  const std::vector<Case> cases{
+      {"one character", u"a", 2},
+      {"a piece and a half of Chinese", std::u16string(48, u'中'), 96},
+      {"1000 characters", std::u16string(1000, u'x'), 2000},
+      {"named keys and a group under Shift", u"{TAB 100}+(" + std::u16string(50, u'y') + u")", 302},
+  };
+  for (const Case& c : cases) {
+    Keyboard k;
+    ASSERT_TRUE(type_keys(k.sink, k.waiter, c.text)) << c.behaviour;
+    ASSERT_EQ(k.sink.events().size(), c.events) << c.behaviour;
+    EXPECT_EQ(k.clock.now_ms(), static_cast<int64_t>(c.events / 2)) << c.behaviour << ": the time waited in all";
+    // Each piece starts where the waits after the pieces before it have brought the clock.
+    const std::vector<int64_t> times = k.sink.times();
+    size_t first = 0, owed_halves = 0;
+    for (size_t piece : k.sink.pieces()) {
+      EXPECT_EQ(times[first], static_cast<int64_t>(owed_halves / 2)) << c.behaviour << ", event " << first;
+      first += piece;
+      owed_halves += piece;
+    }
   }
 }
 

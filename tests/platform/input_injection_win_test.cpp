@@ -153,7 +153,7 @@ TEST_F(InputInjection, TypedTextArrivesAsCharacters) {
   pump_for(30ms);
   EXPECT_EQ(recorder.chars(), expected);
   recorder.clear();
-  ASSERT_TRUE(type_keys(sink, u"\U0001F600{ENTER}"));
+  ASSERT_TRUE(type_keys(sink, waiter, u"\U0001F600{ENTER}"));
   pump_until([&] { return recorder.chars().size() >= 3; }, 3s);
   EXPECT_EQ(recorder.chars(), u"\xD83D\xDE00\r");
 }

@@ -128,6 +128,26 @@ TEST_F(Typing, KeysHeldByAStepApplyToTheTypedCharacters) {
   }
 }
 
+Win32StopSignal* timer_stops = nullptr;
+void CALLBACK raise_stop(HWND, UINT, UINT_PTR, DWORD) { timer_stops->raise(); }
+
+// Typed on the window's own thread, as a run that the button started types: the
+// thread's messages are handled between the pieces, so the window hears the text as
+// it goes, and a stop that a timer of the thread raises ends the text there.
+TEST_F(Typing, ATextTypedOnTheWindowsThreadLetsItsMessagesThrough) {
+  recorder.clear();
+  timer_stops = &stop;
+  const UINT_PTR timer = SetTimer(nullptr, 0, 300, raise_stop);
+  injector.type_text(std::string(5000, 'x'));
+  KillTimer(nullptr, timer);
+  const size_t heard_while_typing = recorder.chars().size();
+  stop.clear();
+  pump_until_quiet();
+  EXPECT_GT(heard_while_typing, 0u) << "the window heard the text while it was typed";
+  EXPECT_LT(recorder.chars().size(), 5000u) << "the timer's stop ended the text";
+  EXPECT_EQ(recorder.chars(), std::u16string(recorder.chars().size(), u'x'));
+}
+
 // The run's pass types on a thread of its own, as after the hotkey; this thread
 // handles the window and stops the run once some of the text has arrived.
 TEST_F(Typing, AStopFromAnotherThreadCutsALongTextShort) {

@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <thread>
 #include <vector>
 
 #include "platform/win32/window_text.h"
+#include "tests/support/injected_input_win.h"
 #include "tests/support/menu_robot_win.h"
 #include "tests/support/message_pump_win.h"
 #include "tests/support/test_main_window_win.h"
@@ -145,6 +147,50 @@ TEST_F(Win32FormTest, ClicksReachTheirHandlersAfterTheControlChanged) {
   for (std::string_view name : {start_button, click_box, MainControls::IntervalRadio, click_box})
     SendMessageW(main.control(name), BM_CLICK, 0, 0);
   EXPECT_EQ(log, (std::vector<std::string>{"start", "click off", "interval on", "click on"}));
+}
+
+// A click queued while the thread was busy is taken by what the button showed when
+// it was made: once its caption has changed meanwhile, the click is dropped. The
+// pauses outlast Wine's 16 ms tick, the clock of message times.
+TEST_F(Win32FormTest, AButtonsClickMadeBeforeItsCaptionChangedIsDropped) {
+  HWND button = main.control(start_button);
+  bring_to_front(main.handle());
+  const std::function<void()> real_click = [&] { click_at(centre_of(button)); };
+  const std::function<void()> posted_click = [&] { PostMessageW(button, BM_CLICK, 0, 0); };
+  struct Case {
+    std::string behaviour;
+    std::function<void()> click;
+    bool change_after_click;  // else before it
+    std::string caption;      // set while the thread is busy
+    bool taken;
+  };
+  const std::vector<Case> cases{
+      {"a real click, then a new caption", real_click, true, "停止执行", false},
+      {"a posted click, then a new caption", posted_click, true, "开始执行", false},
+      {"a real click, then the same caption again", real_click, true, "开始执行", true},
+      {"a new caption, then a real click", real_click, false, "停止执行", true},
+      {"a new caption, then a posted click", posted_click, false, "开始执行", true},
+  };
+  int clicks = 0;
+  form.on_click(start_button, [&] { ++clicks; });
+  for (const Case& c : cases) {
+    clicks = 0;
+    if (!c.change_after_click) {
+      form.set_text(start_button, c.caption);
+      Sleep(50);
+    }
+    c.click();
+    Sleep(50);
+    if (c.change_after_click) form.set_text(start_button, c.caption);
+    pump_for(300ms);
+    EXPECT_EQ(clicks, c.taken ? 1 : 0) << c.behaviour;
+  }
+
+  // A click sent from another thread has no time of its own: it always counts.
+  form.set_text(start_button, "停止执行");
+  clicks = 0;
+  on_other_thread([&] { SendMessageW(button, BM_CLICK, 0, 0); });
+  EXPECT_EQ(clicks, 1) << "a click sent from another thread";
 }
 
 TEST_F(Win32FormTest, KeyDownInAnEditBoxGivesTheNormalisedKeyWithItsModifiers) {
