@@ -42,9 +42,9 @@ class ScriptedPrompts : public SchemePrompts {
 // a locked file would, without touching anything.
 class FaultyFiles : public PosixFiles {
  public:
-  FileContent read_all(std::string_view path) const override {
+  FileContent read_up_to(std::string_view path, uint64_t max_bytes) const override {
     if (fail_reads) return {std::nullopt, "另一个程序正在使用此文件"};
-    return PosixFiles::read_all(path);
+    return PosixFiles::read_up_to(path, max_bytes);
   }
   FileStatus replace_all(std::string_view path, std::string_view bytes) override {
     if (fail_writes) return {false, "磁盘空间不足"};
