@@ -107,7 +107,13 @@ std::string format_ini(const IniDocument& document) {
       text += u"\r\n";
     }
   }
-  return encode_text(text, document.encoding);
+  std::string bytes = encode_text(text, document.encoding);
+  // Code page 936 text can begin with the bytes of UTF-8's mark (锘 and a character
+  // led by BF, as a UTF-8 file misread once leaves behind); written so, it would
+  // read back as UTF-8. In UTF-8 with its mark it reads back as written.
+  if (document.encoding == TextEncoding::CodePage936 && encoding_by_mark(bytes) != TextEncoding::CodePage936)
+    return encode_text(text, TextEncoding::Utf8Bom);
+  return bytes;
 }
 
 std::optional<std::string> ini_read(std::string_view file, std::string_view section, std::string_view key,

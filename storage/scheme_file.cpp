@@ -66,12 +66,10 @@ template <class Visit>
 void for_each_line(std::string_view text, Visit visit) {
   size_t start = 0;
   while (start < text.size()) {
-    size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) {
-      visit(text.substr(start));
-      return;
-    }
+    size_t end = start;
+    while (end < text.size() && text[end] != '\n' && text[end] != '\r') ++end;
     visit(text.substr(start, end - start));
+    if (end == text.size()) return;
     start = end + line_end_at(text, end);
   }
 }

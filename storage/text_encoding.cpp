@@ -135,20 +135,41 @@ size_t count_question_marks(std::string_view bytes) {
   return n;
 }
 
-// One character at a time: only for a line that holds one the code page lacks.
+std::string braced(char32_t c) {
+  char text[16];
+  std::snprintf(text, sizeof text, "{U+%04X}", static_cast<unsigned>(c));
+  return text;
+}
+
+// One character at a time: only for a run that holds one the code page lacks.
+std::string braced_characters(std::u16string_view run) {
+  std::string out;
+  for (char16_t c : run) {
+    std::string bytes = codepage::from_utf16(std::u16string_view(&c, 1));
+    out += c != u'?' && bytes == "?" ? braced(c) : bytes;
+  }
+  return out;
+}
+
+// Code page 936 has no character beyond the first plane, nor a lone surrogate: those
+// are braced at once, and the runs between them converted whole unless they lack
+// something too.
 std::string braced_line(std::u16string_view line) {
   std::string out;
+  size_t run_start = 0;
+  auto end_run = [&](size_t end) {
+    std::u16string_view run = line.substr(run_start, end - run_start);
+    std::string bytes = codepage::from_utf16(run);
+    out += count_question_marks(bytes) == count_question_marks(run) ? bytes : braced_characters(run);
+  };
   for (size_t i = 0, units = 0; i < line.size(); i += units) {
     char32_t c = code_point_at(line, i, units);
-    std::string bytes = codepage::from_utf16(line.substr(i, units));
-    if (c != U'?' && bytes.find_first_not_of('?') == std::string::npos) {
-      char braced[16];
-      std::snprintf(braced, sizeof braced, "{U+%04X}", static_cast<unsigned>(c));
-      out += braced;
-    } else {
-      out += bytes;
-    }
+    if (c < 0xD800 || (c > 0xDFFF && c < 0x10000)) continue;
+    end_run(i);
+    out += braced(c);
+    run_start = i + units;
   }
+  end_run(line.size());
   return out;
 }
 

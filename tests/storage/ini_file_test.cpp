@@ -276,6 +276,18 @@ TEST(IniFileEncodings, OddMarkedFilesReadAsTheProfileFunctionsDo) {
   EXPECT_EQ(files.files[path], "\xEF\xBB\xBF[a]\r\nk=v\r\n");
 }
 
+// A code page 936 file whose first line, once its blanks go, starts with the bytes of
+// UTF-8's mark would be read back as UTF-8 and lose what was written.
+TEST(IniFileEncodings, A936FileThatWouldStartWithAMarkIsWrittenAsUtf8) {
+  MemoryFiles files;
+  files.files[path] = " \xEF\xBB\xBF\x5B=1\r\n";  // 锘 and 縖
+  IniFile ini(files, path);
+  ASSERT_TRUE(ini.write("a", "k", "v").ok);
+  EXPECT_EQ(files.files[path], "\xEF\xBB\xBF" + utf8(u8"锘縖=1\r\n[a]\r\nk=v\r\n"));
+  EXPECT_EQ(ini.read("a", "k"), "v");
+  EXPECT_EQ(ini.read("", "锘縖"), "1");
+}
+
 TEST(IniText, ParsingWhatWasFormattedGivesTheSameDocument) {
   const std::string files[] = {
       "[a]\r\nk=v\r\n", " x \n[ b ]\n=1\n=2\n;c\n", "[编辑框" + trail_close + "]\r\n键=\"v\"\r\n",
