@@ -1,9 +1,10 @@
 #include "storage/scheme_file.h"
 
 #include <array>
+#include <iterator>
 
 #include "platform/codepage.h"
-#include "script/step.h"
+#include "script/step_kind.h"
 #include "storage/text_encoding.h"
 
 std::string join_path(std::string_view directory, std::string_view name) {
@@ -48,10 +49,6 @@ bool is_ascii(std::string_view text) {
   return true;
 }
 
-constexpr std::array known_keywords = {StepKeyword::MouseMove,      StepKeyword::MouseButton, StepKeyword::Key,
-                                       StepKeyword::Wait,           StepKeyword::KeyCombination,
-                                       StepKeyword::TypeText,       StepKeyword::MouseTrajectory};
-
 // The length of the line end at `at` (CR LF, LF or CR), or 0.
 size_t line_end_at(std::string_view text, size_t at) {
   if (text[at] == '\n') return 1;
@@ -79,15 +76,16 @@ void for_each_line(std::string_view text, Visit visit) {
 // decides a row; another one (a kind this version does not know) by whether it is
 // well-formed UTF-8, which code page 936 Chinese almost never is.
 bool keywords_read_as_utf8(std::string_view text) {
-  std::array<std::string, known_keywords.size()> utf8_keywords;
-  for (size_t i = 0; i < known_keywords.size(); ++i)
-    utf8_keywords[i] = encode_text(codepage::to_utf16(known_keywords[i]), TextEncoding::Utf8);
+  constexpr size_t kinds = std::size(StepKinds::all);
+  std::array<std::string, kinds> utf8_keywords;
+  for (size_t i = 0; i < kinds; ++i)
+    utf8_keywords[i] = encode_text(codepage::to_utf16(StepKinds::all[i]->keyword), TextEncoding::Utf8);
   long votes = 0;
   for_each_line(text, [&](std::string_view row) {
     std::string_view keyword = row_keyword(row);
     if (is_ascii(keyword)) return;
-    for (size_t i = 0; i < known_keywords.size(); ++i) {
-      if (keyword == known_keywords[i]) return void(--votes);
+    for (size_t i = 0; i < kinds; ++i) {
+      if (keyword == StepKinds::all[i]->keyword) return void(--votes);
       if (keyword == utf8_keywords[i]) return void(++votes);
     }
     votes += is_utf8(keyword) ? 1 : -1;
