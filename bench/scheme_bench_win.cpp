@@ -182,7 +182,7 @@ int main() {
     FileContent read = files.read_all(path);
     read_ms.push_back(now_ms() - t);
     t = now_ms();
-    std::vector<std::string> loaded = scheme_code_lines(*read.bytes);
+    std::vector<std::string> loaded = scheme_code_lines(*read.bytes).value_or(std::vector<std::string>());
     split_ms.push_back(now_ms() - t);
     t = now_ms();
     script.replace_with_code_lines(std::move(loaded));

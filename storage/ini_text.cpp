@@ -31,7 +31,7 @@ bool same_name(std::u16string_view a, std::u16string_view b) {
 }
 
 IniSection* find_section(IniDocument& document, std::u16string_view name) {
-  for (IniSection& section : document)
+  for (IniSection& section : document.sections)
     if (same_name(section.name, name)) return &section;
   return nullptr;
 }
@@ -62,8 +62,10 @@ std::string cut_at_character(std::string bytes, size_t limit) {
 IniDocument parse_ini(std::string_view bytes) {
   IniDocument document;
   if (bytes.empty()) return document;
-  const std::u16string text = codepage::to_utf16(bytes);
-  document.emplace_back();
+  document.encoding = encoding_by_mark(bytes);
+  const std::u16string text = decode_text(bytes, document.encoding);
+  std::vector<IniSection>& sections = document.sections;
+  sections.emplace_back();
   size_t pos = 0;
   while (pos < text.size()) {
     size_t start = pos;
@@ -75,7 +77,7 @@ IniDocument parse_ini(std::string_view bytes) {
     if (line.front() == u'[') {
       size_t close = line.rfind(u']');
       if (close != std::u16string_view::npos && close > 0) {
-        document.push_back({std::u16string(trim(line.substr(1, close - 1))), {}});
+        sections.push_back({std::u16string(trim(line.substr(1, close - 1))), {}});
         continue;
       }
     }
@@ -89,7 +91,7 @@ IniDocument parse_ini(std::string_view bytes) {
       key.value = std::u16string(trim_left(line.substr(equals + 1)));
     }
     // A run of lines without a name keeps only its first.
-    std::vector<IniKey>& keys = document.back().keys;
+    std::vector<IniKey>& keys = sections.back().keys;
     if (!key.name.empty() || keys.empty() || !keys.back().name.empty()) keys.push_back(std::move(key));
   }
   return document;
@@ -97,7 +99,7 @@ IniDocument parse_ini(std::string_view bytes) {
 
 std::string format_ini(const IniDocument& document) {
   std::u16string text;
-  for (const IniSection& section : document) {
+  for (const IniSection& section : document.sections) {
     if (!section.name.empty()) text.append(u"[").append(section.name).append(u"]\r\n");
     for (const IniKey& key : section.keys) {
       text += key.name;
@@ -105,7 +107,13 @@ std::string format_ini(const IniDocument& document) {
       text += u"\r\n";
     }
   }
-  return codepage::from_utf16(text);
+  std::string bytes = encode_text(text, document.encoding);
+  // Code page 936 text can begin with the bytes of UTF-8's mark (锘 and a character
+  // led by BF, as a UTF-8 file misread once leaves behind); written so, it would
+  // read back as UTF-8. In UTF-8 with its mark it reads back as written.
+  if (document.encoding == TextEncoding::CodePage936 && encoding_by_mark(bytes) != TextEncoding::CodePage936)
+    return encode_text(text, TextEncoding::Utf8Bom);
+  return bytes;
 }
 
 std::optional<std::string> ini_read(std::string_view file, std::string_view section, std::string_view key,
@@ -138,8 +146,9 @@ std::optional<std::string> ini_write(std::string_view file, std::string_view sec
     target = find_key(*found, trim(key_name));
     if (!target) target = &found->keys.emplace_back(IniKey{std::u16string(trim_left(key_name)), std::nullopt});
   } else {
-    document.push_back({std::u16string(trim_left(section_name)), {IniKey{std::u16string(trim_left(key_name)), {}}}});
-    target = &document.back().keys.back();
+    document.sections.push_back(
+        {std::u16string(trim_left(section_name)), {IniKey{std::u16string(trim_left(key_name)), {}}}});
+    target = &document.sections.back().keys.back();
   }
   std::u16string new_value(trim_left(codepage::to_utf16(value)));
   if (target->value == new_value) return std::nullopt;

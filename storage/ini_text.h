@@ -1,6 +1,9 @@
 #pragma once
 // Profile (INI) files as the Win32 profile functions read and write them, over the
-// file's bytes in code page 936 whatever the system's code page is.
+// file's bytes in code page 936 whatever the system's code page is, or in UTF-8 or
+// UTF-16 when the file starts with that encoding's byte-order mark (as the profile
+// functions read them); a write keeps the file's encoding and its mark, so that the
+// editor that saved it reads it back as it was.
 //
 // The file is decoded to UTF-16 and parsed into sections of key lines; a write
 // rewrites the whole file from that model, as the profile functions do: blank lines
@@ -12,6 +15,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "storage/text_encoding.h"
 
 struct IniKey {
   std::u16string name;
@@ -25,9 +30,14 @@ struct IniSection {
   bool operator==(const IniSection&) const = default;
 };
 
-using IniDocument = std::vector<IniSection>;
+struct IniDocument {
+  TextEncoding encoding = TextEncoding::CodePage936;
+  std::vector<IniSection> sections;
+  bool operator==(const IniDocument&) const = default;
+};
 
-// An empty file has no sections; any other starts with the unnamed one.
+// An empty file has no sections; any other (a lone byte-order mark too) starts with
+// the unnamed one.
 IniDocument parse_ini(std::string_view bytes);
 std::string format_ini(const IniDocument& document);
 

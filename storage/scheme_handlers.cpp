@@ -1,5 +1,8 @@
 #include "storage/scheme_handlers.h"
 
+#include <algorithm>
+
+#include "platform/codepage.h"
 #include "storage/directory_tree.h"
 #include "storage/list_files.h"
 #include "storage/scheme_file.h"
@@ -15,6 +18,28 @@ std::string failure_message(std::string_view what, std::string_view path, std::s
   message.append("\r\n\r\n文件：").append(path);
   if (!reason.empty()) message.append("\r\n原因：").append(reason);
   return message;
+}
+
+std::string too_large_reason() {
+  return "文件大于 " + std::to_string(scheme_max_bytes >> 20) + " MB，或多于 " + std::to_string(scheme_max_rows) +
+         " 行，程序容纳不下。";
+}
+
+char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; }
+
+// File names as the file system compares them: ASCII letters without regard to case.
+// A double-byte character is compared whole, so its trail byte is never folded.
+bool same_file_name(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (codepage::is_lead_byte(static_cast<unsigned char>(a[i])) && i + 1 < a.size()) {
+      if (a[i] != b[i] || a[i + 1] != b[i + 1]) return false;
+      ++i;
+    } else if (ascii_lower(a[i]) != ascii_lower(b[i])) {
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace
@@ -56,21 +81,48 @@ void SchemeHandlers::save_scheme() {
   if (!written.ok) prompts_.report_failure(failure_message("方案没有保存，原有的文件没有改动。", path, written.reason));
 }
 
+std::optional<std::string> SchemeHandlers::chosen_scheme() {
+  // Choosing an entry puts its name in the box, and typing there unchooses it.
+  std::string typed = form_.text(SchemeControls::List);
+  if (typed.empty()) typed = form_.selected_text(SchemeControls::List);
+  if (typed.empty()) return std::nullopt;
+  for (const std::string& listed : listed_) {
+    if (same_file_name(listed, typed) || same_file_name(listed, typed + std::string(scheme_extension)))
+      return listed;
+  }
+  prompts_.report_failure("没有名为“" + typed + "”的方案。\r\n\r\n请在方案列表里选一个，或输入列表里有的名字。");
+  return std::nullopt;
+}
+
 void SchemeHandlers::load_scheme() {
-  std::string name = form_.selected_text(SchemeControls::List);
-  if (name.empty()) return;
-  std::string path = join_path(data_directory_, name);
-  FileContent content = files_.read_all(path);
+  std::optional<std::string> name = chosen_scheme();
+  if (!name) return;
+  std::string path = join_path(data_directory_, *name);
+  FileContent content = files_.read_up_to(path, scheme_max_bytes);
+  if (content.too_large) {
+    prompts_.report_failure(failure_message("方案没有载入，列表没有改动。", path, too_large_reason()));
+    return;
+  }
   if (!content.bytes) {
     prompts_.report_failure(failure_message("方案没有载入，列表没有改动。", path, content.reason));
     return;
   }
-  script_.replace_with_code_lines(scheme_code_lines(*content.bytes));
+  std::optional<std::vector<std::string>> rows = scheme_code_lines(*content.bytes);
+  content.bytes.reset();
+  if (!rows) {
+    prompts_.report_failure(failure_message("方案没有载入，列表没有改动。", path, too_large_reason()));
+    return;
+  }
+  script_.replace_with_code_lines(std::move(*rows));
 }
 
 void SchemeHandlers::delete_scheme() {
-  std::string name = form_.selected_text(SchemeControls::List);
-  if (!name.empty()) files_.delete_file(join_path(data_directory_, name));
+  std::optional<std::string> name = chosen_scheme();
+  if (name) {
+    std::string path = join_path(data_directory_, *name);
+    FileStatus deleted = files_.delete_file(path);
+    if (!deleted.ok) prompts_.report_failure(failure_message("方案没有删除，文件没有改动。", path, deleted.reason));
+  }
   refresh_scheme_list();
 }
 
@@ -80,4 +132,5 @@ void SchemeHandlers::refresh_scheme_list() {
   std::vector<std::string> names = list_files(files_, waiter_, data_directory_, filter);
   form_.set_items(SchemeControls::List, names);
   if (!names.empty()) form_.select_index(SchemeControls::List, 0);
+  listed_ = std::move(names);
 }

@@ -3,7 +3,9 @@
 // folder, list the saved schemes in the scheme box, load the chosen one into the
 // script and delete it. A save or a load that fails is told to the user and leaves
 // the file, or the script, as it was.
+#include <optional>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "platform/files.h"
@@ -35,11 +37,12 @@ class SchemeHandlers {
   // Asks for a name (a cancelled dialog saves under the date and time) and writes
   // the script there; then lists the schemes anew.
   void save_scheme();
-  // The scheme chosen in the box replaces the script; nothing chosen, or a file that
-  // cannot be read, leaves the script as it was.
+  // The scheme chosen or typed in the box replaces the script; nothing chosen, a name
+  // not listed, or a file that cannot be read or is too large to hold, leaves the
+  // script as it was (and, but for nothing chosen, says so).
   void load_scheme();
-  // The chosen scheme goes to the Recycle Bin where there is one; then the schemes
-  // are listed anew.
+  // The chosen or typed scheme goes to the Recycle Bin where there is one (a
+  // read-only one stays, and the user is told); then the schemes are listed anew.
   void delete_scheme();
   // The box lists the data folder's schemes as the file system orders them, the
   // first one chosen.
@@ -49,6 +52,10 @@ class SchemeHandlers {
 
  private:
   void ensure_data_directory();
+  // The listed scheme the box names (its text matching an entry's name, with or
+  // without the extension and without regard to ASCII case); a name that matches
+  // none is told to the user.
+  std::optional<std::string> chosen_scheme();
 
   Form& form_;
   ScriptList& script_;
@@ -56,4 +63,5 @@ class SchemeHandlers {
   Waiter& waiter_;
   SchemePrompts& prompts_;
   const std::string data_directory_;
+  std::vector<std::string> listed_;  // what the box was last filled with
 };

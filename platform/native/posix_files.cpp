@@ -6,10 +6,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 
 #include "platform/codepage.h"
+#include "platform/temporary_name.h"
 
 namespace {
 
@@ -52,13 +54,15 @@ std::string PosixFiles::system_path(std::string_view path) {
   return out;
 }
 
-FileContent PosixFiles::read_all(std::string_view path) const {
+FileContent PosixFiles::read_up_to(std::string_view path, uint64_t max_bytes) const {
   Descriptor file(open(system_path(path).c_str(), O_RDONLY | O_CLOEXEC));
   if (file.fd < 0) return {std::nullopt, std::strerror(errno)};
   struct stat info {};
   if (fstat(file.fd, &info) != 0) return {std::nullopt, std::strerror(errno)};
   if (S_ISDIR(info.st_mode)) return {std::nullopt, std::strerror(EISDIR)};
+  if (static_cast<uint64_t>(info.st_size) > max_bytes) return {std::nullopt, {}, true};
   std::string bytes;
+  bytes.reserve(static_cast<size_t>(info.st_size));
   char chunk[65536];
   while (true) {
     ssize_t n = read(file.fd, chunk, sizeof chunk);
@@ -67,6 +71,8 @@ FileContent PosixFiles::read_all(std::string_view path) const {
       return {std::nullopt, std::strerror(errno)};
     }
     if (n == 0) break;
+    // The file may have grown since it was measured.
+    if (bytes.size() + static_cast<uint64_t>(n) > max_bytes) return {std::nullopt, {}, true};
     bytes.append(chunk, static_cast<size_t>(n));
   }
   return {std::move(bytes), {}};
@@ -75,15 +81,23 @@ FileContent PosixFiles::read_all(std::string_view path) const {
 FileStatus PosixFiles::replace_all(std::string_view path, std::string_view bytes) {
   const std::string target = system_path(path);
   if (target.empty()) return failed(ENOENT);
-  size_t slash = target.rfind('/');
-  std::string name_part = slash == std::string::npos ? target : target.substr(slash + 1);
-  std::string temporary = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-  temporary.append("~").append(name_part).append(".XXXXXX");
-  int fd = mkstemp(temporary.data());
-  if (fd < 0) return failed(errno);
-  // mkstemp makes the file private; keep the old file's mode, or the usual one.
+  // The mode bits stand for Windows' read-only attribute, as in delete_file.
   struct stat old {};
-  fchmod(fd, stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644);
+  const bool exists = stat(target.c_str(), &old) == 0;
+  if (exists && S_ISREG(old.st_mode) && !(old.st_mode & S_IWUSR)) return failed(EACCES);
+  size_t slash = target.rfind('/');
+  const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+  const size_t name_length = target.size() - folder.size();
+  static std::atomic<unsigned> counter{0};
+  std::string temporary;
+  int fd = -1;
+  for (int attempt = 0; attempt < 64 && fd < 0; ++attempt) {
+    temporary = folder + temporary_name(name_length, static_cast<uint64_t>(getpid()) << 20 ^ ++counter);
+    fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0 && errno != EEXIST) return failed(errno);
+  }
+  if (fd < 0) return failed(EEXIST);
+  fchmod(fd, exists ? (old.st_mode & 07777) : 0644);
   int error = write_whole(fd, bytes);
   if (close(fd) != 0 && error == 0) error = errno;
   if (error == 0 && rename(temporary.c_str(), target.c_str()) != 0) error = errno;
@@ -95,7 +109,11 @@ FileStatus PosixFiles::replace_all(std::string_view path, std::string_view bytes
 }
 
 FileStatus PosixFiles::delete_file(std::string_view path) {
-  return unlink(system_path(path).c_str()) == 0 ? succeeded() : failed(errno);
+  const std::string name = system_path(path);
+  struct stat info {};
+  if (stat(name.c_str(), &info) != 0) return failed(errno);
+  if (S_ISREG(info.st_mode) && !(info.st_mode & S_IWUSR)) return failed(EACCES);
+  return unlink(name.c_str()) == 0 ? succeeded() : failed(errno);
 }
 
 bool PosixFiles::is_directory(std::string_view path) const {

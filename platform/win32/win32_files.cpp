@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "platform/codepage.h"
+#include "platform/temporary_name.h"
 
 namespace {
 
@@ -49,19 +50,37 @@ struct Handle {
   Handle(const Handle&) = delete;
   Handle& operator=(const Handle&) = delete;
   bool valid() const { return h != INVALID_HANDLE_VALUE; }
+  HANDLE release() {
+    HANDLE out = h;
+    h = INVALID_HANDLE_VALUE;
+    return out;
+  }
 };
 
 bool is_separator(wchar_t c) { return c == L'\\' || c == L'/'; }
 
-// A name beside the target that no other writer of this process or another picks.
-std::wstring temporary_beside(const std::wstring& target) {
+// The directory part of a path, separator included.
+size_t name_start(const std::wstring& path) {
+  size_t start = path.size();
+  while (start > 0 && !is_separator(path[start - 1]) && path[start - 1] != L':') --start;
+  return start;
+}
+
+// A file of its own beside the target, created; no longer a name than the target's.
+Handle create_temporary_beside(const std::wstring& target, std::wstring& temporary) {
   static std::atomic<unsigned> counter{0};
-  size_t name_start = target.size();
-  while (name_start > 0 && !is_separator(target[name_start - 1]) && target[name_start - 1] != L':') --name_start;
-  wchar_t suffix[48];
-  std::swprintf(suffix, std::size(suffix), L".%lx.%x.tmp", static_cast<unsigned long>(GetCurrentProcessId()),
-                counter.fetch_add(1));
-  return target.substr(0, name_start) + L"~" + target.substr(name_start) + suffix;
+  const size_t start = name_start(target);
+  for (int attempt = 0; attempt < 64; ++attempt) {
+    uint64_t seed = static_cast<uint64_t>(GetCurrentProcessId()) << 20 ^ ++counter ^ GetTickCount64() << 40;
+    std::string name = temporary_name(target.size() - start, seed);
+    temporary = target.substr(0, start) + std::wstring(name.begin(), name.end());
+    Handle file(CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (file.valid() || (GetLastError() != ERROR_FILE_EXISTS && GetLastError() != ERROR_ALREADY_EXISTS)) {
+      return Handle(file.release());
+    }
+  }
+  SetLastError(ERROR_FILE_EXISTS);
+  return Handle(INVALID_HANDLE_VALUE);
 }
 
 FileStatus write_whole(HANDLE file, std::string_view bytes) {
@@ -90,12 +109,13 @@ ShFileOperation shell_file_operation() {
 
 }  // namespace
 
-FileContent Win32Files::read_all(std::string_view path) const {
+FileContent Win32Files::read_up_to(std::string_view path, uint64_t max_bytes) const {
   Handle file(CreateFileW(wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                           nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.valid()) return {std::nullopt, reason_of(GetLastError())};
   LARGE_INTEGER size{};
   if (!GetFileSizeEx(file.h, &size)) return {std::nullopt, reason_of(GetLastError())};
+  if (static_cast<uint64_t>(size.QuadPart) > max_bytes) return {std::nullopt, {}, true};
   std::string bytes;
   bytes.reserve(static_cast<size_t>(size.QuadPart));
   char chunk[65536];
@@ -103,6 +123,8 @@ FileContent Win32Files::read_all(std::string_view path) const {
     DWORD got = 0;
     if (!ReadFile(file.h, chunk, sizeof chunk, &got, nullptr)) return {std::nullopt, reason_of(GetLastError())};
     if (got == 0) break;
+    // The file may have grown since it was measured.
+    if (bytes.size() + got > max_bytes) return {std::nullopt, {}, true};
     bytes.append(chunk, got);
   }
   return {std::move(bytes), {}};
@@ -115,10 +137,10 @@ FileStatus Win32Files::replace_all(std::string_view path, std::string_view bytes
   // keeps the user's protection everywhere.
   DWORD attributes = GetFileAttributesW(target.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) return failed(ERROR_ACCESS_DENIED);
-  const std::wstring temporary = temporary_beside(target);
+  std::wstring temporary;
   FileStatus status;
   {
-    Handle file(CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    Handle file = create_temporary_beside(target, temporary);
     if (!file.valid()) return failed(GetLastError());
     status = write_whole(file.h, bytes);
   }
@@ -132,8 +154,9 @@ FileStatus Win32Files::delete_file(std::string_view path) {
   std::wstring name = wide(path);
   DWORD attributes = GetFileAttributesW(name.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) return failed(GetLastError());
-  // The shell would put a whole directory in the bin.
-  if (attributes & FILE_ATTRIBUTE_DIRECTORY) return failed(ERROR_ACCESS_DENIED);
+  // The shell would put a whole directory in the bin, and, told not to ask, a
+  // read-only file too.
+  if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) return failed(ERROR_ACCESS_DENIED);
 
   ShFileOperation operation = shell_file_operation();
   if (!operation) return DeleteFileW(name.c_str()) ? succeeded() : failed(GetLastError());

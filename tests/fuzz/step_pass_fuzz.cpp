@@ -29,7 +29,8 @@ std::vector<InputRecord> one_pass(const ScriptList& script, int& asked) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ScriptList script;
-  script.replace_with_code_lines(scheme_code_lines({reinterpret_cast<const char*>(data), size}));
+  script.replace_with_code_lines(
+      scheme_code_lines({reinterpret_cast<const char*>(data), size}).value_or(std::vector<std::string>()));
   int asked = 0;
   std::vector<InputRecord> first = one_pass(script, asked);
   if (asked != script.row_count() || one_pass(script, asked) != first) std::abort();

@@ -146,6 +146,52 @@ TEST_F(Win32FilesTest, DeleteRemovesTheFileAndRefusesMissingFilesAndFolders) {
   EXPECT_TRUE(files.is_directory(data));
 }
 
+// Without asking, the Recycle Bin would take a read-only file as any other.
+TEST_F(Win32FilesTest, DeleteRefusesAReadOnlyFileAndKeepsIt) {
+  const std::string path = data + "\\只读.vorn";
+  ASSERT_TRUE(files.replace_all(path, "kept").ok);
+  ASSERT_TRUE(SetFileAttributesW(wide(path).c_str(), FILE_ATTRIBUTE_READONLY));
+  FileStatus status = files.delete_file(path);
+  EXPECT_FALSE(status.ok);
+  EXPECT_FALSE(status.reason.empty());
+  EXPECT_EQ(files.read_all(path).bytes, "kept");
+}
+
+// The temporary file beside the target has no longer a name than the target's, so
+// the longest name the file system takes, and a path just under the limit, save.
+TEST_F(Win32FilesTest, ReplaceAllWritesToTheLongestNamesAndPaths) {
+  const size_t to_limit = MAX_PATH - 1 - (data.size() + 1);
+  for (size_t length : {size_t{255}, size_t{254}, to_limit, size_t{1}}) {
+    const std::string name = std::string(length - 1, 'n') + "x";
+    const std::string path = data + "\\" + name;
+    FileStatus status = files.replace_all(path, "long " + std::to_string(length));
+    EXPECT_TRUE(status.ok) << length << ": " << status.reason;
+    EXPECT_EQ(files.read_all(path).bytes, "long " + std::to_string(length)) << length;
+    EXPECT_EQ(entries(data), Names{name}) << length << ": no temporary file is left";
+    DeleteFileW(wide(path).c_str());
+  }
+}
+
+// A file longer than asked for is measured, not read.
+TEST_F(Win32FilesTest, ReadUpToRefusesALongerFileWithoutReadingIt) {
+  const std::string path = data + "\\大.vorn";
+  {
+    HANDLE file = CreateFileW(wide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    LARGE_INTEGER size{};
+    size.QuadPart = 300ll << 20;
+    EXPECT_TRUE(SetFilePointerEx(file, size, nullptr, FILE_BEGIN));
+    EXPECT_TRUE(SetEndOfFile(file));
+    CloseHandle(file);
+  }
+  FileContent big = files.read_up_to(path, 64u << 20);
+  EXPECT_TRUE(big.too_large);
+  EXPECT_FALSE(big.bytes.has_value());
+  ASSERT_TRUE(files.replace_all(path, "12345").ok);
+  EXPECT_TRUE(files.read_up_to(path, 4).too_large);
+  EXPECT_EQ(files.read_up_to(path, 5).bytes, "12345");
+}
+
 TEST_F(Win32FilesTest, IsDirectoryIsTrueOnlyForFolders) {
   ASSERT_TRUE(files.replace_all(data + "\\f.ini", "x").ok);
   ASSERT_TRUE(CreateDirectoryW(wide(data + "\\子目录" + trail_backslash).c_str(), nullptr));

@@ -20,7 +20,7 @@ class RecordingTree : public Files {
  public:
   explicit RecordingTree(std::set<std::string> existing = {}) : folders_(std::move(existing)) { folders_.insert("C:"); }
 
-  FileContent read_all(std::string_view) const override { return {}; }
+  FileContent read_up_to(std::string_view, uint64_t) const override { return {}; }
   FileStatus replace_all(std::string_view, std::string_view) override { return {}; }
   FileStatus delete_file(std::string_view) override { return {}; }
   std::vector<std::string> find_files(std::string_view, std::string_view) const override { return {}; }

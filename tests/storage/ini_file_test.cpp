@@ -216,9 +216,82 @@ TEST(IniFileWrite, OnARealFileAFailedReplacementLeavesTheOldBytes) {
   EXPECT_EQ(dir.names(), std::vector<std::string>{"config.ini"});
 }
 
+// The bytes of a text in UTF-8 (as the source is written) and UTF-16.
+std::string utf8(std::u8string_view text) { return {reinterpret_cast<const char*>(text.data()), text.size()}; }
+std::string utf16(std::u16string_view text, bool big_endian) {
+  std::string bytes;
+  for (char16_t unit : text) {
+    char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+    bytes += big_endian ? high : low;
+    bytes += big_endian ? low : high;
+  }
+  return bytes;
+}
+
+struct MarkedFile {
+  std::string name;
+  std::string before;  // a file an editor saved with a byte-order mark
+  std::string after;   // the same file once 编辑框1热键 is set to "Ctrl + 键"
+};
+
+// An editor's UTF-8 or UTF-16 file is read as the profile functions read it, and a
+// write keeps its encoding and its mark instead of turning it into code page 936.
+TEST(IniFileEncodings, FilesWithAByteOrderMarkAreReadAndWrittenInTheirEncoding) {
+  const std::u16string before = u"[编辑框]\r\n编辑框1热键=Alt + 甲\r\n[选择框]\r\n选择框1组合热键=真\r\n";
+  const std::u16string after = u"[编辑框]\r\n编辑框1热键=Ctrl + 键\r\n[选择框]\r\n选择框1组合热键=真\r\n";
+  const MarkedFile cases[] = {
+      {"UTF-8 with a mark", "\xEF\xBB\xBF" + utf8(u8"[编辑框]\r\n编辑框1热键=Alt + 甲\r\n[选择框]\r\n选择框1组合热键=真\r\n"),
+       "\xEF\xBB\xBF" + utf8(u8"[编辑框]\r\n编辑框1热键=Ctrl + 键\r\n[选择框]\r\n选择框1组合热键=真\r\n")},
+      {"UTF-16 LE with a mark", "\xFF\xFE" + utf16(before, false), "\xFF\xFE" + utf16(after, false)},
+      {"UTF-16 BE with a mark", "\xFE\xFF" + utf16(before, true), "\xFE\xFF" + utf16(after, true)},
+  };
+  for (const MarkedFile& c : cases) {
+    MemoryFiles files;
+    files.files[path] = c.before;
+    IniFile ini(files, path);
+    EXPECT_EQ(ini.read("编辑框", "编辑框1热键"), "Alt + 甲") << c.name;
+    EXPECT_EQ(ini.read("选择框", "选择框1组合热键"), "真") << c.name;
+    ASSERT_TRUE(ini.write("编辑框", "编辑框1热键", "Ctrl + 键").ok) << c.name;
+    EXPECT_EQ(files.files[path], c.after) << c.name;
+    EXPECT_EQ(ini.read("编辑框", "编辑框1热键"), "Ctrl + 键") << c.name;
+  }
+}
+
+TEST(IniFileEncodings, OddMarkedFilesReadAsTheProfileFunctionsDo) {
+  const ReadCase cases[] = {
+      {"a UTF-16 character code page 936 lacks reads as '?'", "\xFF\xFE" + utf16(u"[a]\r\nk=x\u00FFy\r\n", false), "a",
+       "k", 10240, "x?y"},
+      {"an odd last byte of UTF-16", "\xFF\xFE" + utf16(u"[a]\r\nk=v", false) + "\x41", "a", "k", 10240, "v?"},
+      {"a lone mark holds nothing", "\xEF\xBB\xBF", "a", "k", 10240, std::nullopt},
+      {"a mark-less file is code page 936", "[编辑框]\r\nk=键\r\n", "编辑框", "k", 10240, "键"},
+  };
+  for (const ReadCase& c : cases) {
+    MemoryFiles files;
+    files.files[path] = c.file;
+    EXPECT_EQ(IniFile(files, path).read(c.section, c.key, c.buffer_size), c.expected) << c.name;
+  }
+  MemoryFiles files;
+  files.files[path] = "\xEF\xBB\xBF";
+  ASSERT_TRUE(IniFile(files, path).write("a", "k", "v").ok);
+  EXPECT_EQ(files.files[path], "\xEF\xBB\xBF[a]\r\nk=v\r\n");
+}
+
+// A code page 936 file whose first line, once its blanks go, starts with the bytes of
+// UTF-8's mark would be read back as UTF-8 and lose what was written.
+TEST(IniFileEncodings, A936FileThatWouldStartWithAMarkIsWrittenAsUtf8) {
+  MemoryFiles files;
+  files.files[path] = " \xEF\xBB\xBF\x5B=1\r\n";  // 锘 and 縖
+  IniFile ini(files, path);
+  ASSERT_TRUE(ini.write("a", "k", "v").ok);
+  EXPECT_EQ(files.files[path], "\xEF\xBB\xBF" + utf8(u8"锘縖=1\r\n[a]\r\nk=v\r\n"));
+  EXPECT_EQ(ini.read("a", "k"), "v");
+  EXPECT_EQ(ini.read("", "锘縖"), "1");
+}
+
 TEST(IniText, ParsingWhatWasFormattedGivesTheSameDocument) {
   const std::string files[] = {
       "[a]\r\nk=v\r\n", " x \n[ b ]\n=1\n=2\n;c\n", "[编辑框" + trail_close + "]\r\n键=\"v\"\r\n",
+      "\xEF\xBB\xBF[a]\nk=\xE9\x94\xAE\n", "\xFF\xFE" + utf16(u"[a]\nk=键\n", false), "\xFE\xFF" + utf16(u"[a]\r", true),
   };
   for (const std::string& file : files) {
     IniDocument once = parse_ini(file);

@@ -10,6 +10,7 @@
 
 #include "platform/codepage.h"
 #include "platform/win32/win32_files.h"
+#include "storage/text_encoding.h"
 #include "tests/support/every_lead_and_trail.h"
 
 namespace {
@@ -44,6 +45,13 @@ std::wstring wide(const std::string& text) {
 const std::string trail_backslash("\x81\x5C", 2);  // 乗
 const std::string trail_open("\x81\x5B", 2);       // 乕
 const std::string trail_close("\x81\x5D", 2);      // 乚
+
+const std::string marked_file = "[编辑框]\r\n编辑框1热键=Alt + 甲\r\n[选择框]\r\n选择框1组合热键=真\r\n";
+
+// A file as an editor saves it in another encoding, its mark first.
+std::string marked(TextEncoding encoding, const std::string& text) {
+  return encode_text(codepage::to_utf16(text), encoding);
+}
 
 std::vector<Case> cases() {
   const std::string chinese_section = "编辑框" + trail_backslash + trail_close;
@@ -100,6 +108,14 @@ std::vector<Case> cases() {
       {"control characters", "[a]\r\nk=v\x1a\r\n\x1a\r\nj=\x0b\x0c w\r\n", {{"a", "k"}, {"a", "j"}},
        {{{"a", "k", "v"}}, {{"a", "m", "x"}}}},
       {"line breaks inside a written value", "[a]\r\nk=v\r\n", {{"a", "k"}}, {{{"a", "k", "one\r\ntwo"}}}},
+      {"UTF-8 with a byte-order mark", marked(TextEncoding::Utf8Bom, marked_file),
+       {{"编辑框", "编辑框1热键"}, {"选择框", "选择框1组合热键"}},
+       {{{"编辑框", "编辑框1热键", "Ctrl + 键"}}, {{"新", "键", "值"}}}},
+      {"UTF-16 LE with a byte-order mark", marked(TextEncoding::Utf16Le, marked_file),
+       {{"编辑框", "编辑框1热键"}, {"选择框", "选择框1组合热键"}},
+       {{{"编辑框", "编辑框1热键", "Ctrl + 键"}}, {{"新", "键", "值"}}}},
+      {"UTF-16 BE with a byte-order mark", marked(TextEncoding::Utf16Be, marked_file),
+       {{"编辑框", "编辑框1热键"}}, {{{"编辑框", "编辑框1热键", "Ctrl + 键"}}}},
   };
 }
 

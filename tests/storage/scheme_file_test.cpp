@@ -92,11 +92,87 @@ TEST(SchemeContent, AFileLoadsAsTheLinesBetweenCrLfs) {
       {"a lone CRLF is one empty row", "\r\n", {""}},
       {"a NUL byte ends the text", std::string("A\r\nB\0C\r\nD\r\n", 11), {"A", "B"}},
       {"a NUL byte first gives no rows", std::string("\0A\r\n", 4), {}},
-      {"a bare LF or CR stays inside a row", "A\nB\rC\r\n", {"A\nB\rC"}},
+      {"a lone LF and a lone CR end lines too", "A\nB\rC\r\n", {"A", "B", "C"}},
+      {"LF-only lines", "A\n\nB\n", {"A", "", "B"}},
+      {"CR-only lines", "A\r\rB\r", {"A", "", "B"}},
+      {"CR CR LF is an empty line", "A\r\r\nB", {"A", "", "B"}},
+      {"LF CR is two line ends", "A\n\rB", {"A", "", "B"}},
       {"Chinese rows", "[\"输入文本\",\"你好\",\"\"]\r\n", {"[\"输入文本\",\"你好\",\"\"]"}},
       {"high bytes load unchanged", high_bytes() + "\r\n" + high_bytes(), {high_bytes(), high_bytes()}},
   };
   for (const LoadCase& c : cases) EXPECT_EQ(scheme_code_lines(c.bytes), c.rows) << c.behaviour;
+}
+
+// The bytes of a text in UTF-8 (as the source is written) and UTF-16.
+std::string utf8(std::u8string_view text) { return {reinterpret_cast<const char*>(text.data()), text.size()}; }
+std::string utf16(std::u16string_view text, bool big_endian) {
+  std::string bytes;
+  for (char16_t unit : text) {
+    char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+    bytes += big_endian ? high : low;
+    bytes += big_endian ? low : high;
+  }
+  return bytes;
+}
+
+const std::string utf8_bom = "\xEF\xBB\xBF";
+const std::string utf16le_bom = "\xFF\xFE";
+const std::string utf16be_bom = "\xFE\xFF";
+
+// Rows as a person writes them in today's editors, and the code page 936 rows (the
+// source's literals) they must load as.
+TEST(SchemeContent, FilesOfOtherEditorsLoadAsTheirRowsInCodePage936) {
+  const std::u8string row1 = u8R"(["键盘按键","A","单按",""])";
+  const std::u16string row1_16 = uR"(["键盘按键","A","单按",""])";
+  const std::string row1_936 = R"(["键盘按键","A","单按",""])";
+  const std::string row2_936 = R"(["输入文本","你好",""])";
+  const LoadCase cases[] = {
+      {"UTF-8 without a mark, as Notepad saves", utf8(row1 + u8"\r\n" + u8R"(["输入文本","你好",""])" + u8"\r\n"),
+       {row1_936, row2_936}},
+      {"UTF-8 without a mark, LF only", utf8(row1 + u8"\n" + u8R"(["输入文本","你好",""])"), {row1_936, row2_936}},
+      {"UTF-8 with a mark keeps its first row", utf8_bom + utf8(row1 + u8"\r\n" + row1), {row1_936, row1_936}},
+      {"UTF-16 LE with a mark", utf16le_bom + utf16(row1_16 + u"\r\n" + uR"(["输入文本","你好",""])", false),
+       {row1_936, row2_936}},
+      {"UTF-16 BE with a mark, CR only", utf16be_bom + utf16(row1_16 + u"\r" + row1_16 + u"\r", true),
+       {row1_936, row1_936}},
+      {"a UTF-16 file's NUL character ends its text", utf16le_bom + utf16(row1_16 + u"\r\n" + u'\0' + u"B", false),
+       {row1_936}},
+      {"characters code page 936 lacks become braced code points",
+       utf8(u8R"(["输入文本","a😀bé",""])" + std::u8string(u8"\n")),
+       {"[\"输入文本\",\"a{U+1F600}bé\",\"\"]"}},
+      {"the same from UTF-16", utf16le_bom + utf16(uR"(["输入文本","😀ÿ",""])", false),
+       {"[\"输入文本\",\"{U+1F600}{U+00FF}\",\"\"]"}},
+      {"UTF-8 bytes that form no character read as one '?' each",
+       utf8_bom + "[\"\xE4\xBD\"\xFF\xC0\xAF\xED\xA0\x80\"]", {"[\"?\"??????\"]"}},
+      {"a kind this version does not know, in UTF-8", utf8(u8R"(["等待颜色","1"])"), {R"(["等待颜色","1"])"}},
+      {"code page 936 stays code page 936", row1_936 + "\r\n" + row2_936, {row1_936, row2_936}},
+      {"a 936 row of an unknown kind stays 936", R"(["等待颜色","1"])", {R"(["等待颜色","1"])"}},
+      {"more 936 keywords than UTF-8 ones: 936", row1_936 + "\r\n" + row2_936 + "\r\n" + utf8(row1),
+       {row1_936, row2_936, utf8(row1)}},
+      {"ASCII-only rows load as they are", "[\"x\"]\nabc", {"[\"x\"]", "abc"}},
+  };
+  for (const LoadCase& c : cases) EXPECT_EQ(scheme_code_lines(c.bytes), c.rows) << c.behaviour;
+}
+
+// The row limit is checked before any row is made, so a file of nothing but line ends
+// cannot fill memory with empty rows.
+TEST(SchemeContent, AFileOfMoreRowsThanTheLimitLoadsAsNothing) {
+  struct Case {
+    std::string behaviour;
+    std::string bytes;
+    size_t limit;
+    bool loads;
+  };
+  const Case cases[] = {
+      {"as many rows as the limit", "A\r\n\r\nC", 3, true},
+      {"one row more", "A\r\n\r\nC\r\nD", 3, false},
+      {"blank lines count as rows", std::string(4, '\n'), 3, false},
+      {"a final line end adds no row", "A\nB\nC\n", 3, true},
+      {"an empty file under a limit of none", "", 0, true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(scheme_code_lines(c.bytes, c.limit).has_value(), c.loads) << c.behaviour;
+  EXPECT_EQ(scheme_code_lines(std::string(scheme_max_rows, '\n')).value().size(), scheme_max_rows);
+  EXPECT_FALSE(scheme_code_lines(std::string(scheme_max_rows + 1, '\r')).has_value());
 }
 
 struct RoundTrip {
@@ -111,6 +187,7 @@ TEST(SchemeContent, SavedRowsLoadBackFromADisk) {
       {"an empty script makes a zero-byte file and loads as none", {}, {}},
       {"rows with empty ones between", {"A", "", "", "B"}, {"A", "", "", "B"}},
       {"a row holding a line break loads as two", {"A\r\nB", "C"}, {"A", "B", "C"}},
+      {"a row holding a lone LF loads as two", {"A\nB"}, {"A", "B"}},
       {"every high byte survives", {high_bytes(), "鼠标移动"}, {high_bytes(), "鼠标移动"}},
       {"a last empty row survives", {"A", ""}, {"A", ""}},
   };
@@ -123,7 +200,7 @@ TEST(SchemeContent, SavedRowsLoadBackFromADisk) {
     FileContent read = files.read_all(path);
     ASSERT_TRUE(read.bytes) << c.behaviour;
     ScriptList loaded;
-    loaded.replace_with_code_lines(scheme_code_lines(*read.bytes));
+    loaded.replace_with_code_lines(scheme_code_lines(*read.bytes).value());
     EXPECT_EQ(code_lines_of(loaded), c.loaded) << c.behaviour;
   }
 }

@@ -42,9 +42,9 @@ class ScriptedPrompts : public SchemePrompts {
 // a locked file would, without touching anything.
 class FaultyFiles : public PosixFiles {
  public:
-  FileContent read_all(std::string_view path) const override {
+  FileContent read_up_to(std::string_view path, uint64_t max_bytes) const override {
     if (fail_reads) return {std::nullopt, "另一个程序正在使用此文件"};
-    return PosixFiles::read_all(path);
+    return PosixFiles::read_up_to(path, max_bytes);
   }
   FileStatus replace_all(std::string_view path, std::string_view bytes) override {
     if (fail_writes) return {false, "磁盘空间不足"};
@@ -265,6 +265,152 @@ TEST_F(SchemeHandlersTest, AFailedLoadLeavesTheScriptAndSaysWhy) {
     EXPECT_NE(prompts.failures[0].find(join_path(data, "gone.vorn")), std::string::npos) << c.behaviour;
     EXPECT_NE(prompts.failures[0].find(c.reason), std::string::npos) << c.behaviour << ": " << prompts.failures[0];
   }
+}
+
+struct TooLargeCase {
+  std::string behaviour;
+  uint64_t size;      // the file's length, as a sparse file (holes read as NUL bytes)
+  std::string bytes;  // or, when size is 0, these bytes
+};
+
+// A file that cannot be held is refused before the script is touched: a huge one is
+// never read into memory, and one of countless blank lines never becomes rows.
+TEST_F(SchemeHandlersTest, ALoadTooLargeToHoldLeavesTheScriptAndSaysSo) {
+  const TooLargeCase cases[] = {
+      {"a binary file of some hundred MB", 300ull << 20, ""},
+      {"one byte over the size limit", scheme_max_bytes + 1, ""},
+      {"a million and one blank lines", 0, std::string(scheme_max_rows + 1, '\n')},
+      {"more rows than the limit in CR LF lines", 0, std::string(scheme_max_rows, '\n') + "A\r\nB"},
+  };
+  add_rows({"unsaved 1", "unsaved 2"});
+  script.select(1);
+  for (const TooLargeCase& c : cases) {
+    prompts.failures.clear();
+    const std::string file = data_folder() + "/大.vorn";
+    if (c.size) {
+      put("大.vorn", "");
+      fs::resize_file(fs::path(file), c.size);
+    } else {
+      put("大.vorn", c.bytes);
+    }
+    handlers.refresh_scheme_list();
+    choose("大.vorn");
+    events.click(SchemeControls::LoadButton);
+    EXPECT_EQ(rows(), (Lines{"unsaved 1", "unsaved 2"})) << c.behaviour;
+    EXPECT_EQ(script.selection(), 1) << c.behaviour;
+    ASSERT_EQ(prompts.failures.size(), 1u) << c.behaviour;
+    EXPECT_NE(prompts.failures[0].find("方案没有载入，列表没有改动。"), std::string::npos) << c.behaviour;
+    EXPECT_NE(prompts.failures[0].find("容纳不下"), std::string::npos) << c.behaviour << ": " << prompts.failures[0];
+  }
+}
+
+// The largest file that is taken loads whole.
+TEST_F(SchemeHandlersTest, AFileAtTheLimitsLoads) {
+  std::string bytes(scheme_max_rows - 1, '\n');
+  bytes += "[\"等待时间\",\"1\",\"毫秒\",\"\"]";
+  bytes.resize(scheme_max_bytes, ' ');
+  put("大.vorn", bytes);
+  handlers.refresh_scheme_list();
+  choose("大.vorn");
+  events.click(SchemeControls::LoadButton);
+  ASSERT_EQ(script.row_count(), static_cast<int>(scheme_max_rows));
+  EXPECT_EQ(script.code_line(static_cast<int>(scheme_max_rows) - 1).substr(0, 10), "[\"等待时间");
+  EXPECT_TRUE(prompts.failures.empty());
+}
+
+TEST_F(SchemeHandlersTest, ANotepadUtf8SchemeLoadsAsItsRows) {
+  put("记事本.vorn", "[\"\xE9\x94\xAE\xE7\x9B\x98\xE6\x8C\x89\xE9\x94\xAE\",\"A\",\"\xE5\x8D\x95\xE6\x8C\x89\",\"\"]\n");
+  handlers.refresh_scheme_list();
+  choose("记事本.vorn");
+  events.click(SchemeControls::LoadButton);
+  EXPECT_EQ(rows(), Lines{R"(["键盘按键","A","单按",""])"});
+}
+
+struct TypedNameCase {
+  std::string behaviour;
+  std::string typed;
+  std::string used;  // the scheme loaded, or empty: none, and a message
+};
+
+// In the Win32 box typing unchooses the entry, so the typed text is what names it.
+TEST_F(SchemeHandlersTest, ANameTypedInTheBoxIsUsedWhenItMatchesAListedScheme) {
+  const TypedNameCase cases[] = {
+      {"the exact name", "方案乙.vorn", "方案乙.vorn"},
+      {"without the extension", "方案乙", "方案乙.vorn"},
+      {"in other ASCII case", "ABC.VORN", "abc.vorn"},
+      {"a name not listed", "方案丙", ""},
+      {"a path out of the folder", "..\\方案乙.vorn", ""},
+  };
+  put("方案乙.vorn", "B\r\n");
+  put("abc.vorn", "C\r\n");
+  for (const TypedNameCase& c : cases) {
+    script.clear();
+    add_rows({"unsaved"});
+    prompts.failures.clear();
+    handlers.refresh_scheme_list();
+    form.set_items(SchemeControls::List, entries());  // typing: nothing chosen
+    form.set_text(SchemeControls::List, c.typed);
+    events.click(SchemeControls::LoadButton);
+    if (c.used.empty()) {
+      EXPECT_EQ(rows(), Lines{"unsaved"}) << c.behaviour;
+      ASSERT_EQ(prompts.failures.size(), 1u) << c.behaviour;
+      EXPECT_NE(prompts.failures[0].find("没有名为“" + c.typed + "”的方案"), std::string::npos) << c.behaviour;
+    } else {
+      EXPECT_EQ(rows(), Lines{on_disk(c.used).substr(0, 1)}) << c.behaviour;
+      EXPECT_TRUE(prompts.failures.empty()) << c.behaviour;
+    }
+  }
+  prompts.failures.clear();
+  form.set_text(SchemeControls::List, "方案乙");
+  events.click(SchemeControls::DeleteButton);
+  EXPECT_FALSE(exists("方案乙.vorn"));
+  EXPECT_EQ(entries(), Lines{"abc.vorn"});
+  form.set_text(SchemeControls::List, "方案丙");
+  events.click(SchemeControls::DeleteButton);
+  EXPECT_TRUE(exists("abc.vorn"));
+  ASSERT_EQ(prompts.failures.size(), 1u);
+  EXPECT_NE(prompts.failures[0].find("没有名为“方案丙”的方案"), std::string::npos);
+}
+
+// The Recycle Bin takes read-only files without a word when told not to ask; the
+// user's protection must hold as it does for a save.
+TEST_F(SchemeHandlersTest, AReadOnlySchemeIsKeptByDeleteAndTheUserIsTold) {
+  put("只读.vorn", "R\r\n");
+  fs::permissions(fs::path(data_folder() + "/只读.vorn"), fs::perms::owner_read | fs::perms::group_read);
+  handlers.refresh_scheme_list();
+  choose("只读.vorn");
+  events.click(SchemeControls::DeleteButton);
+  EXPECT_TRUE(exists("只读.vorn"));
+  EXPECT_EQ(entries(), Lines{"只读.vorn"});
+  ASSERT_EQ(prompts.failures.size(), 1u);
+  EXPECT_NE(prompts.failures[0].find("方案没有删除，文件没有改动。"), std::string::npos);
+  EXPECT_NE(prompts.failures[0].find(join_path(data, "只读.vorn")), std::string::npos);
+  EXPECT_NE(prompts.failures[0].find("原因："), std::string::npos) << prompts.failures[0];
+
+  prompts.answer = join_path(data, "只读.vorn");
+  add_rows({"new"});
+  events.click(SchemeControls::SaveButton);
+  EXPECT_EQ(on_disk("只读.vorn"), "R\r\n");
+  ASSERT_EQ(prompts.failures.size(), 2u);
+  EXPECT_NE(prompts.failures[1].find("方案没有保存"), std::string::npos);
+}
+
+// The temporary file of a save is never longer a name than the target, so the
+// longest name the file system takes (255 bytes here) still saves.
+TEST_F(SchemeHandlersTest, ASaveToTheLongestNameTheFileSystemTakesLands) {
+  for (size_t length : {size_t{255}, size_t{6}, size_t{5}}) {
+    const std::string name = std::string(length - scheme_extension.size(), 'n') + std::string(scheme_extension);
+    prompts.answer = join_path(data, name);
+    prompts.failures.clear();
+    script.clear();
+    add_rows({"long " + std::to_string(length)});
+    events.click(SchemeControls::SaveButton);
+    EXPECT_TRUE(prompts.failures.empty()) << length << ": " << (prompts.failures.empty() ? "" : prompts.failures[0]);
+    EXPECT_EQ(on_disk(name), "long " + std::to_string(length) + "\r\n") << length;
+  }
+  Lines left;
+  for (const auto& e : fs::directory_iterator(fs::path(data_folder()))) left.push_back(e.path().filename().string());
+  EXPECT_EQ(left.size(), 3u) << "no temporary file is left";
 }
 
 TEST_F(SchemeHandlersTest, DeleteRemovesTheChosenSchemeAndListsTheRest) {

@@ -1,8 +1,9 @@
 #include "tests/support/memory_files.h"
 
-FileContent MemoryFiles::read_all(std::string_view path) const {
+FileContent MemoryFiles::read_up_to(std::string_view path, uint64_t max_bytes) const {
   auto it = files.find(path);
   if (it == files.end()) return {std::nullopt, "找不到文件"};
+  if (it->second.size() > max_bytes) return {std::nullopt, {}, true};
   return {it->second, {}};
 }
 

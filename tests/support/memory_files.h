@@ -10,7 +10,7 @@
 
 class MemoryFiles : public Files {
  public:
-  FileContent read_all(std::string_view path) const override;
+  FileContent read_up_to(std::string_view path, uint64_t max_bytes) const override;
   FileStatus replace_all(std::string_view path, std::string_view bytes) override;
   FileStatus delete_file(std::string_view path) override;
   bool is_directory(std::string_view path) const override;
