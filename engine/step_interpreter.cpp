@@ -5,6 +5,7 @@
 #include "engine/step_words.h"
 #include "json/json_document.h"
 #include "script/key_names.h"
+#include "script/screen_step_fields.h"
 #include "script/step.h"
 #include "script/text_to_int.h"
 
@@ -22,8 +23,28 @@ void keep_if_known(int32_t& code, int32_t word_code) {
   if (word_code != 0) code = word_code;
 }
 
-void run_step(const JsonDocument& doc, CurrentCodes& codes, InputInjector& injector, Waiter& waiter) {
+// A malformed row waits for nothing.
+WatchOutcome watch_screen(const JsonDocument& doc, std::string_view keyword, InputInjector& injector,
+                          ScreenWatch& screen) {
+  auto text = [&](int i) { return doc.get_text("[" + std::to_string(i) + "]"); };
+  if (keyword == StepKeyword::ColourWait) {
+    auto fields = ScreenStepFields::read_colour_wait(text(1), text(2), text(3), text(4), text(5));
+    return fields ? screen.wait_for_colour(*fields) : WatchOutcome::Seen;
+  }
+  auto fields = ScreenStepFields::read_image_search(text(1), text(2), text(3), text(4));
+  if (!fields) return WatchOutcome::Seen;
+  ScreenPoint centre;
+  const WatchOutcome outcome = screen.find_image(*fields, centre);
+  if (outcome == WatchOutcome::Seen) injector.move_cursor_absolute(centre.x, centre.y);
+  return outcome;
+}
+
+// Returns false when the row's wait timed out.
+bool run_step(const JsonDocument& doc, CurrentCodes& codes, InputInjector& injector, Waiter& waiter,
+              ScreenWatch* screen) {
   std::string keyword = doc.get_text("[0]");
+  if (keyword == StepKeyword::ColourWait || keyword == StepKeyword::ImageSearch)
+    return !screen || watch_screen(doc, keyword, injector, *screen) != WatchOutcome::TimedOut;
   if (keyword == StepKeyword::MouseButton) {
     std::string button = doc.get_text("[1]");
     std::string action = doc.get_text("[2]");
@@ -50,25 +71,31 @@ void run_step(const JsonDocument& doc, CurrentCodes& codes, InputInjector& injec
   } else if (keyword == StepKeyword::TypeText) {
     injector.type_text(doc.get_text("[1]"));
   }
+  return true;
 }
 
 }  // namespace
 
-StepInterpreter::StepInterpreter(const ScriptList& list, InputInjector& injector, Waiter& waiter)
-    : list_(list), injector_(injector), waiter_(waiter) {}
+StepInterpreter::StepInterpreter(const ScriptList& list, InputInjector& injector, Waiter& waiter,
+                                 ScreenWatch* screen)
+    : list_(list), injector_(injector), waiter_(waiter), screen_(screen) {}
 
-void StepInterpreter::run_pass(const std::function<bool()>& go_on) {
+std::optional<RunEnd> StepInterpreter::run_pass(const std::function<bool()>& go_on) {
   JsonDocument doc;
   doc.parse();
   CurrentCodes codes;
   const int rows = list_.row_count();
   for (int row = 0; row < rows; ++row) {
-    if (!go_on()) return;
+    if (!go_on()) return std::nullopt;
     std::string line = list_.code_line(row);
     // An empty line would leave the previous row's step in the document; it does nothing.
     if (line.empty()) continue;
     doc.parse_into(line);
-    run_step(doc, codes, injector_, waiter_);
+    if (!run_step(doc, codes, injector_, waiter_, screen_)) {
+      doc.clear();
+      return RunEnd::timed_out(row);
+    }
   }
   doc.clear();
+  return std::nullopt;
 }

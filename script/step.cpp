@@ -50,4 +50,19 @@ Step typed_text(std::string_view text) {
   return {quoted("输入", text), CodeLine::build(StepKeyword::TypeText, text)};
 }
 
+Step colour_wait(std::string_view x, std::string_view y, std::string_view colour, std::string_view tolerance,
+                 std::string_view timeout) {
+  std::string display = "等待颜色 -  ";
+  display.append(x).append(",").append(y).append(" ").append(colour);
+  display.append(" 容差").append(tolerance).append(" 超时").append(timeout);
+  return {display, CodeLine::build(StepKeyword::ColourWait, x, y, colour, tolerance, timeout)};
+}
+
+Step image_search(std::string_view size, std::string_view pixels, std::string_view tolerance,
+                  std::string_view timeout) {
+  std::string display = "查找图片 -  ";
+  display.append(size).append(" 容差").append(tolerance).append(" 超时").append(timeout);
+  return {display, CodeLine::build(StepKeyword::ImageSearch, size, pixels, tolerance, timeout)};
+}
+
 }  // namespace Steps
