@@ -4,6 +4,7 @@
 // image at every place, stopping at a place's first wrong pixel.
 #include <benchmark/benchmark.h>
 
+#include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 #include <random>
 
@@ -121,8 +122,9 @@ cv::Mat to_mat(const uint32_t* pixels, int32_t width, int32_t height) {
 
 // The conversion to OpenCV's layout is left out of the time. A match is a squared
 // difference no greater than the image would have with every channel off by the
-// tolerance.
+// tolerance (or by one). On one thread, as the program's search runs, so that CPU times compare.
 void opencv_match_template(benchmark::State& state) {
+  cv::setNumThreads(1);
   const Case& c = cases[state.range(0)];
   const cv::Mat screen = to_mat(scene().screen.data(), screen_width, screen_height);
   const cv::Mat image = to_mat(image_of(c).pixels.data(), side, side);
@@ -131,7 +133,8 @@ void opencv_match_template(benchmark::State& state) {
     cv::matchTemplate(screen, image, result, cv::TM_SQDIFF);
     double least;
     cv::minMaxLoc(result, &least);
-    check(state, least <= double(c.tolerance) * c.tolerance * side * side * 3, c);
+    // At least one unit per channel: the sums, done by transforms, are not exact.
+    check(state, least <= std::max(double(c.tolerance) * c.tolerance, 1.0) * side * side * 3, c);
   }
 }
 
