@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/recording_controls.h"
+#include "script/more_steps_controls.h"
 #include "script/step_editor_controls.h"
 
 namespace {
@@ -56,6 +57,8 @@ constexpr std::array controls{
     ControlLayout{E::InsertBox, K::CheckBox, {96, 232, 88, 20}, "插入模式", S::None, steps},
     // Right of "插入模式" on the group's last line, where no control lies.
     ControlLayout{RecordingControls::RecordButton, K::Button, {196, 232, 58, 20}, RecordingControls::RecordCaption, S::None, steps},
+    // Left of "插入模式" on the same line.
+    ControlLayout{MoreStepsControls::OpenButton, K::Button, {16, 232, 74, 20}, "更多步骤", S::None, steps},
 
     ControlLayout{"透明标签7", K::Label, {52, 32, 32, 24}, "热键：", S::None, mode},
     ControlLayout{"按钮热键", K::Button, {91, 32, 108, 24}, "F4键", S::None, mode},

@@ -2,21 +2,30 @@
 
 #include "app/run_mode.h"
 #include "app/stop_run_on_close.h"
+#include "script/more_steps_controls.h"
 
 MainWindowHandlers::MainWindowHandlers(const MainWindowServices& services)
     : step_editor_(services.form, services.script, services.cursor, services.gui),
       code_edit_dialog_(services.script, services.code_edit_window),
+      more_steps_dialog_(services.script, services.form, services.more_steps_window, services.cursor,
+                         services.sample_screen, services.keys),
       list_editor_(services.script, code_edit_dialog_, services.cursor, services.show_list_menu),
       held_input_(services.input),
       injector_(held_input_, services.waiter, services.process.virtual_desktop),
-      interpreter_(services.script, injector_, services.waiter),
+      screen_watch_(services.run_screen, services.waiter, services.stop, services.clock),
+      interpreter_(services.script, injector_, services.waiter, &screen_watch_),
       run_control_(services.form, interpreter_, services.process.run_active, services.stop, held_input_),
+      run_end_notice_(services.script, services.run_end_window),
       schemes_(services.form, services.script, services.files, services.waiter, services.scheme_prompts,
                services.data_directory) {
   install_run_mode(services.form, services.events);
   step_editor_.install(services.events);
+  services.events.on_click(MoreStepsControls::OpenButton, [this] { more_steps_dialog_.open(); });
   list_editor_.install(services.events);
   run_control_.install(services.events);
+  run_control_.tell_run_end_to([this, &gui = services.gui](const RunEnd& end) {
+    gui.post([this, end] { run_end_notice_.tell(end); });
+  });
   install_stop_run_on_close(services.events, run_control_);
   schemes_.install(services.events);
 }

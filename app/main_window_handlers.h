@@ -5,21 +5,26 @@
 // one line to the constructor that installs it; handlers that are plain functions
 // are installed there directly (install_run_mode).
 #include "app/process_state.h"
+#include "app/run_end_notice.h"
 #include "engine/held_input_tracker.h"
 #include "engine/input_injector.h"
 #include "engine/run_control.h"
 #include "engine/step_interpreter.h"
+#include "platform/clock.h"
 #include "platform/cursor_reader.h"
 #include "platform/files.h"
 #include "platform/form.h"
 #include "platform/form_events.h"
 #include "platform/gui_thread.h"
 #include "platform/input_sink.h"
+#include "platform/key_state.h"
 #include "platform/modeless_window.h"
+#include "platform/screen_capture.h"
 #include "platform/stop_signal.h"
 #include "platform/waiter.h"
 #include "script/code_edit_dialog.h"
 #include "script/list_editor.h"
+#include "script/more_steps_dialog.h"
 #include "script/script_list.h"
 #include "script/step_editor.h"
 #include "storage/scheme_handlers.h"
@@ -42,6 +47,15 @@ struct MainWindowServices {
   SchemePrompts& scheme_prompts;
   // Where the schemes are kept: the data folder beside the program.
   std::string data_directory;
+  // The "更多步骤" dialog's window, its copies of the screen and the key it samples by.
+  ModelessWindow& more_steps_window;
+  ScreenCapture& sample_screen;
+  KeyStateSource& keys;
+  // The rows that look at the screen: the run's own copies of it, the clock of their
+  // timeouts, and the window that tells which row timed out.
+  ScreenCapture& run_screen;
+  const Clock& clock;
+  ModelessWindow& run_end_window;
 };
 
 class MainWindowHandlers {
@@ -63,10 +77,13 @@ class MainWindowHandlers {
  private:
   StepEditor step_editor_;
   CodeEditDialog code_edit_dialog_;
+  MoreStepsDialog more_steps_dialog_;
   ListEditor list_editor_;
   HeldInputTracker held_input_;
   InputInjector injector_;
+  ScreenWatch screen_watch_;
   StepInterpreter interpreter_;
   RunControl run_control_;
+  RunEndNotice run_end_notice_;
   SchemeHandlers schemes_;
 };

@@ -12,7 +12,9 @@
 #include "platform/win32/win32_form.h"
 #include "platform/win32/win32_gui_thread.h"
 #include "platform/win32/win32_input_sink.h"
+#include "platform/win32/win32_key_state.h"
 #include "platform/win32/win32_modeless_window.h"
+#include "platform/win32/win32_screen_capture.h"
 #include "platform/win32/win32_stop_signal.h"
 #include "platform/win32/win32_waiter.h"
 #include "script/script_list.h"
@@ -30,11 +32,21 @@ class Win32MainWindowServices {
   const MainWindowServices& services() const { return services_; }
   // The code-edit dialog's window; null while it is closed.
   HWND code_edit_window() const { return code_edit_window_.handle(); }
+  // The "更多步骤" dialog's window; null while it is closed.
+  HWND more_steps_window() const { return more_steps_window_.handle(); }
+  // The window that tells which row timed out; null while it is closed.
+  HWND run_end_window() const { return run_end_window_.handle(); }
 
  private:
   Win32GuiThread gui_;
   Win32CursorReader cursor_;
   Win32ModelessWindow code_edit_window_;
+  Win32ModelessWindow more_steps_window_;
+  Win32ScreenCapture sample_screen_;
+  Win32KeyState keys_;
+  Win32ScreenCapture run_screen_;
+  SteadyClock clock_;
+  Win32ModelessWindow run_end_window_;
   Win32InputSink input_;
   Win32StopSignal stop_;
   Win32Waiter waiter_{stop_};

@@ -82,6 +82,7 @@ class RecordButtonFollowsRun : public Form {
     form_.set_timer_period(control, period_ms);
   }
   int32_t timer_period(std::string_view control) const override { return form_.timer_period(control); }
+  void set_picture(std::string_view control, const RgbImage& picture) override { form_.set_picture(control, picture); }
 
  private:
   Form& form_;

@@ -37,17 +37,11 @@ void RunControl::switch_run(Switch how, const BeforeFirstPass& before_first_pass
       mode_ = Mode::None;
       pass_under_way_ = false;
       stop_.clear();
+      run_active_ = true;
+      ++changes_;
     }
-    run_active_ = starting;
     run = run_;
-    if (!starting) {
-      // The run's input is cut off and its keys released before its waits wake, so
-      // nothing of the step under way can follow the releases. Only now: a woken
-      // wait's pass must see the run over when it looks.
-      held_.release(run);
-      stop_.raise();
-    }
-    ++changes_;
+    if (!starting) cut_off(run);
   }
   if (starting) start_run(run, before_first_pass);
   else show_state();
@@ -103,18 +97,42 @@ void RunControl::on_timer_tick() {
 
 bool RunControl::live(uint64_t run) const { return run_active_ && run_ == run; }
 
+void RunControl::cut_off(uint64_t run) {
+  run_active_ = false;
+  // The run's input is cut off and its keys released before its waits wake, so
+  // nothing of the step under way can follow the releases. Only now: a woken wait's
+  // pass must see the run over when it looks.
+  held_.release(run);
+  stop_.raise();
+  ++changes_;
+}
+
+void RunControl::end_run(uint64_t run, const RunEnd& why) {
+  {
+    std::lock_guard lock(mutex_);
+    if (!live(run)) return;
+    cut_off(run);
+  }
+  show_state();
+  if (tell_end_) tell_end_(why);
+}
+
 void RunControl::run_one_pass(uint64_t run) {
   {
     std::lock_guard lock(mutex_);
     if (!live(run) || pass_under_way_) return;
     pass_under_way_ = true;
   }
+  std::optional<RunEnd> end;
   {
     HeldInputTracker::RunScope scope(held_, run);
-    interpreter_.run_pass([this, run] { return live(run); });
+    end = interpreter_.run_pass([this, run] { return live(run); });
   }
-  std::lock_guard lock(mutex_);
-  if (run_ == run) pass_under_way_ = false;
+  {
+    std::lock_guard lock(mutex_);
+    if (run_ == run) pass_under_way_ = false;
+  }
+  if (end) end_run(run, *end);
 }
 
 // Shows the state on the caption and the clock. When toggles from two threads

@@ -15,6 +15,7 @@
 #include <mutex>
 
 #include "engine/held_input_tracker.h"
+#include "engine/run_end.h"
 #include "engine/step_interpreter.h"
 #include "platform/form.h"
 #include "platform/form_events.h"
@@ -43,6 +44,9 @@ class RunControl {
   // One pass of an interval run; a tick that comes while a pass of the run is still
   // under way (inside its waits) is skipped.
   void on_timer_tick();
+  // Where a run that a step ended (a wait that timed out) is told, on the thread of
+  // the pass, once the run is over and the state shown.
+  void tell_run_end_to(std::function<void(const RunEnd&)> tell) { tell_end_ = std::move(tell); }
 
  private:
   enum class Mode { None, Count, Interval };
@@ -54,6 +58,10 @@ class RunControl {
   bool live(uint64_t run) const;
   // Nothing when a pass of this run is already under way or the run has ended.
   void run_one_pass(uint64_t run);
+  // Stops the run as a stop does, when it is still the one under way.
+  void end_run(uint64_t run, const RunEnd& why);
+  // Under the lock: the run is over, its held input released and its waits woken.
+  void cut_off(uint64_t run);
   void show_state();
 
   Form& form_;
@@ -61,6 +69,7 @@ class RunControl {
   std::atomic<bool>& run_active_;
   StopSignal& stop_;
   HeldInputTracker& held_;
+  std::function<void(const RunEnd&)> tell_end_;
 
   // Guards the state below; never held while calling the form or a pass, since the
   // form may hand its calls to the GUI thread and wait for them. A stop releases the

@@ -4,6 +4,7 @@
 
 #include "engine/key_combination.h"
 #include "script/key_names.h"
+#include "script/screen_step_fields.h"
 #include "script/step_kind.h"
 #include "script/text_to_int.h"
 
@@ -31,6 +32,22 @@ class Row {
 
 void keep_if_known(int32_t& code, int32_t word_code) {
   if (word_code != 0) code = word_code;
+}
+
+// A malformed row waits for nothing.
+void wait_for_colour(const Row& row, PassState& pass) {
+  auto fields = ScreenStepFields::read_colour_wait(row.text(0), row.text(1), row.text(2), row.text(3), row.text(4));
+  if (!pass.screen || !fields) return;
+  pass.timed_out = pass.screen->wait_for_colour(*fields) == WatchOutcome::TimedOut;
+}
+
+void find_image(const Row& row, PassState& pass) {
+  auto fields = ScreenStepFields::read_image_search(row.text(0), row.text(1), row.text(2), row.text(3));
+  if (!pass.screen || !fields) return;
+  ScreenPoint centre;
+  const WatchOutcome outcome = pass.screen->find_image(*fields, centre);
+  if (outcome == WatchOutcome::Seen) pass.injector.move_cursor_absolute(centre.x, centre.y);
+  pass.timed_out = outcome == WatchOutcome::TimedOut;
 }
 
 struct StepAction {
@@ -65,6 +82,8 @@ constexpr StepAction actions[] = {
        pass.injector.walk_cursor(row.number(0), row.number(1), walk_step_pause_ms);
      }},
     {&StepKinds::TypeText, [](const Row& row, PassState& pass) { pass.injector.type_text(row.text(0)); }},
+    {&StepKinds::ColourWait, wait_for_colour},
+    {&StepKinds::ImageSearch, find_image},
 };
 
 // By keyword: GCC with the sanitizers takes no address comparison as a constant.

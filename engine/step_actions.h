@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/input_injector.h"
+#include "engine/screen_watch.h"
 #include "json/json_document.h"
 #include "platform/waiter.h"
 
@@ -14,6 +15,10 @@ inline constexpr int32_t walk_step_pause_ms = 1;
 struct PassState {
   InputInjector& injector;
   Waiter& waiter;
+  // Where the rows that wait on the screen look; none: they do nothing.
+  ScreenWatch* screen = nullptr;
+  // Set by a row whose wait timed out: the run ends there.
+  bool timed_out = false;
   // The codes that persist from row to row within one pass; a row changes one only
   // when its word is in the table.
   int32_t button = 0;

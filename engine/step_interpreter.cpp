@@ -2,21 +2,27 @@
 
 #include "json/json_document.h"
 
-StepInterpreter::StepInterpreter(const ScriptList& list, InputInjector& injector, Waiter& waiter)
-    : list_(list), injector_(injector), waiter_(waiter) {}
+StepInterpreter::StepInterpreter(const ScriptList& list, InputInjector& injector, Waiter& waiter,
+                                 ScreenWatch* screen)
+    : list_(list), injector_(injector), waiter_(waiter), screen_(screen) {}
 
-void StepInterpreter::run_pass(const std::function<bool()>& go_on) {
+std::optional<RunEnd> StepInterpreter::run_pass(const std::function<bool()>& go_on) {
   JsonDocument doc;
   doc.parse();
-  PassState pass{injector_, waiter_};
+  PassState pass{injector_, waiter_, screen_};
   const int rows = list_.row_count();
   for (int row = 0; row < rows; ++row) {
-    if (!go_on()) return;
+    if (!go_on()) return std::nullopt;
     std::string line = list_.code_line(row);
     // An empty line would leave the previous row's step in the document; it does nothing.
     if (line.empty()) continue;
     doc.parse_into(line);
     run_step(doc, pass);
+    if (pass.timed_out) {
+      doc.clear();
+      return RunEnd::timed_out(row);
+    }
   }
   doc.clear();
+  return std::nullopt;
 }

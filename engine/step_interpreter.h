@@ -4,23 +4,29 @@
 // run at the same time on different threads, each with its own state.
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "engine/input_injector.h"
+#include "engine/run_end.h"
+#include "engine/screen_watch.h"
 #include "engine/step_actions.h"
 #include "platform/waiter.h"
 #include "script/script_list.h"
 
 class StepInterpreter {
  public:
-  StepInterpreter(const ScriptList& list, InputInjector& injector, Waiter& waiter);
+  // Without a screen to look at, the rows that wait on it do nothing.
+  StepInterpreter(const ScriptList& list, InputInjector& injector, Waiter& waiter, ScreenWatch* screen = nullptr);
 
   // From the first row to the last, as many rows as the list held at the start; each
   // row's code line is read just before it runs. `go_on` is asked before every row:
-  // false ends the pass there.
-  void run_pass(const std::function<bool()>& go_on);
+  // false ends the pass there. A row that ends the whole run (a wait on the screen
+  // that timed out) ends the pass and says so.
+  std::optional<RunEnd> run_pass(const std::function<bool()>& go_on);
 
  private:
   const ScriptList& list_;
   InputInjector& injector_;
   Waiter& waiter_;
+  ScreenWatch* screen_;
 };

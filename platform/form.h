@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/form_layout.h"
+#include "platform/rgb_image.h"
 
 class Form {
  public:
@@ -40,4 +41,8 @@ class Form {
   // Timer controls: period in milliseconds, 0 meaning stopped (see TimerPeriod).
   virtual void set_timer_period(std::string_view control, int32_t period_ms) = 0;
   virtual int32_t timer_period(std::string_view control) const = 0;
+
+  // Picture boxes: shows the picture stretched over the box, each pixel a block;
+  // an empty picture gives the box back its own drawing.
+  virtual void set_picture(std::string_view control, const RgbImage& picture) = 0;
 };

@@ -31,4 +31,14 @@ Step key_combination(std::string_view combination) {
 
 Step typed_text(std::string_view text) { return make(StepKinds::TypeText, std::array{text}); }
 
+Step colour_wait(std::string_view x, std::string_view y, std::string_view colour, std::string_view tolerance,
+                 std::string_view timeout) {
+  return make(StepKinds::ColourWait, std::array{x, y, colour, tolerance, timeout});
+}
+
+Step image_search(std::string_view size, std::string_view pixels, std::string_view tolerance,
+                  std::string_view timeout) {
+  return make(StepKinds::ImageSearch, std::array{size, pixels, tolerance, timeout});
+}
+
 }  // namespace Steps

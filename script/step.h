@@ -22,4 +22,9 @@ Step key(std::string_view action, std::string_view key_name);
 Step wait(std::string_view milliseconds);
 Step key_combination(std::string_view combination);
 Step typed_text(std::string_view text);
+// The elements as the rows keep them (see script/screen_step_fields.h).
+Step colour_wait(std::string_view x, std::string_view y, std::string_view colour, std::string_view tolerance,
+                 std::string_view timeout);
+Step image_search(std::string_view size, std::string_view pixels, std::string_view tolerance,
+                  std::string_view timeout);
 }  // namespace Steps

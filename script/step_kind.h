@@ -23,6 +23,14 @@ enum class ElementReading : uint8_t {
   KeyCombination,  // KeyNameTable names joined by " + "
   TypedText,       // free text in the typed-text key syntax
   UnitWord,        // one of `words`, written after a number and read by nobody
+  // The rows that look at the screen read strictly (script/screen_step_fields.h): one
+  // malformed element and the row does nothing.
+  Integer,    // decimal digits, an optional leading '-'
+  Colour,     // "#RRGGBB"
+  ImageSize,  // "WxH", 1 to 256 each
+  Pixels,     // base64 of W x H x 3 bytes: red, green, blue, rows from the top
+  Tolerance,  // 0 to 255, for each of red, green and blue
+  Timeout,    // milliseconds; 0 waits until the run is stopped
 };
 
 struct StepElement {
@@ -69,8 +77,20 @@ inline constexpr StepKind TypeText{"输入文本", "按键 - [ 输入 ] \"%1\"",
 inline constexpr StepKind MouseTrajectory{
     "鼠标轨迹", "鼠标轨迹 %1,%2 ", {{"横坐标", R::Number}, {"纵坐标", R::Number}}};
 
-inline constexpr const StepKind* all[] = {&MouseMove, &MouseButton, &Key,           &Wait,
-                                          &KeyCombination, &TypeText, &MouseTrajectory};
+inline constexpr StepKind ColourWait{"等待颜色",
+                                     "等待颜色 -  %1,%2 %3 容差%4 超时%5",
+                                     {{"横坐标", R::Integer},
+                                      {"纵坐标", R::Integer},
+                                      {"颜色", R::Colour},
+                                      {"容差", R::Tolerance},
+                                      {"超时毫秒数", R::Timeout}}};
+inline constexpr StepKind ImageSearch{
+    "查找图片",
+    "查找图片 -  %1 容差%3 超时%4",
+    {{"大小", R::ImageSize}, {"像素", R::Pixels}, {"容差", R::Tolerance}, {"超时毫秒数", R::Timeout}}};
+
+inline constexpr const StepKind* all[] = {&MouseMove,       &MouseButton, &Key,        &Wait,       &KeyCombination,
+                                          &TypeText,        &MouseTrajectory, &ColourWait, &ImageSearch};
 
 // Null for a keyword of no kind.
 constexpr const StepKind* find(std::string_view keyword) {

@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ jq
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang-14 libclang-rt-14-dev
-  libcjson-dev rapidjson-dev
+  libcjson-dev rapidjson-dev libopencv-dev  # references for benchmarks only
   g++-mingw-w64-i686 g++-mingw-w64-x86-64
   wine wine32:i386 wine64  # wine64: some kernels execute no 32-bit code at all
   xvfb xdotool imagemagick

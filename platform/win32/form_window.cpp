@@ -156,7 +156,30 @@ void FormWindow::check_radio(int index) {
   }
 }
 
-void FormWindow::draw_picture(const DRAWITEMSTRUCT& item) {
+void FormWindow::set_picture(std::string_view name, const RgbImage& picture) {
+  const int index = control_index(layout_, name);
+  if (index < 0 || layout_.controls[static_cast<size_t>(index)].kind != ControlKind::PictureBox) return;
+  if (pictures_.size() < layout_.controls.size()) pictures_.resize(layout_.controls.size());
+  pictures_[static_cast<size_t>(index)] = picture;
+  InvalidateRect(controls_[static_cast<size_t>(index)], nullptr, FALSE);
+}
+
+void FormWindow::draw_picture(int index, const DRAWITEMSTRUCT& item) {
+  const RgbImage* picture = static_cast<size_t>(index) < pictures_.size() ? &pictures_[static_cast<size_t>(index)] : nullptr;
+  if (picture && picture->width > 0 && picture->height > 0) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = picture->width;
+    info.bmiHeader.biHeight = -picture->height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    const RECT& r = item.rcItem;
+    SetStretchBltMode(item.hDC, COLORONCOLOR);
+    StretchDIBits(item.hDC, r.left, r.top, r.right - r.left, r.bottom - r.top, 0, 0, picture->width, picture->height,
+                  picture->pixels.data(), &info, DIB_RGB_COLORS, SRCCOPY);
+    return;
+  }
   RECT in_window = item.rcItem;
   MapWindowPoints(item.hwndItem, window_, reinterpret_cast<POINT*>(&in_window), 2);
   RECT client, visible;
@@ -178,7 +201,7 @@ LRESULT FormWindow::handle_message(HWND window, UINT message, WPARAM wparam, LPA
       const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lparam);
       int index = control_index(layout_, static_cast<int>(item.CtlID));
       if (index >= 0 && layout_.controls[static_cast<size_t>(index)].kind == ControlKind::PictureBox) {
-        draw_picture(item);
+        draw_picture(index, item);
         return TRUE;
       }
       break;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/form_layout.h"
+#include "platform/rgb_image.h"
 #include "platform/win32/form_menus.h"
 #include "platform/win32/ui_fonts.h"
 #include "platform/win32/window_thread.h"
@@ -37,6 +38,8 @@ class FormWindow {
   const FormMenus& menus() const { return menus_; }
 
   void show(int show_command);
+  // A picture box's picture (see Form::set_picture); on the window's thread.
+  void set_picture(std::string_view name, const RgbImage& picture);
 
  private:
   static LRESULT CALLBACK window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
@@ -49,7 +52,7 @@ class FormWindow {
   void change_dpi(int dpi, const RECT& suggested);
   void stack_by_layer();
   void check_radio(int index);
-  void draw_picture(const DRAWITEMSTRUCT& item);
+  void draw_picture(int index, const DRAWITEMSTRUCT& item);
 
   const FormLayout& layout_;
   int dpi_;
@@ -57,5 +60,6 @@ class FormWindow {
   FormMenus menus_;
   HWND window_ = nullptr;
   std::vector<HWND> controls_;  // by index; null for windowless controls
+  std::vector<RgbImage> pictures_;  // by index; empty where the box draws the banner
   std::unique_ptr<WindowThread> thread_;
 };

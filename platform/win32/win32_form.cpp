@@ -200,6 +200,10 @@ int32_t Win32Form::timer_period(std::string_view name) const {
   });
 }
 
+void Win32Form::set_picture(std::string_view name, const RgbImage& picture) {
+  on_window_thread([&] { window_.set_picture(name, picture); });
+}
+
 void Win32Form::popup_menu(std::string_view menu, int x, int y) {
   on_window_thread([&] {
     if (auto item = window_.menus().track(menu, window_.handle(), x, y)) raise_menu_item(menu, *item);

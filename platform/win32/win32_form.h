@@ -52,6 +52,7 @@ class Win32Form : public Form, public FormEventTable {
   std::vector<std::string> controls_of_kind(ControlKind kind) const override;
   void set_timer_period(std::string_view control, int32_t period_ms) override;
   int32_t timer_period(std::string_view control) const override;
+  void set_picture(std::string_view control, const RgbImage& picture) override;
 
   // Shows one of the form's pop-up menus with its top-left corner at a screen point;
   // returns once the user has picked an item (either mouse button), whose

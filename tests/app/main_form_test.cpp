@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/recording_controls.h"
+#include "script/more_steps_controls.h"
 #include "platform/split_text.h"
 
 namespace {
@@ -19,7 +20,7 @@ TEST(MainForm, NamesAreUniqueAndGroupsExist) {
     ASSERT_NE(group, nullptr) << c.name;
     EXPECT_EQ(group->kind, ControlKind::GroupBox) << c.name;
   }
-  EXPECT_EQ(names.size(), 48u);
+  EXPECT_EQ(names.size(), 49u);
 }
 
 TEST(MainForm, GroupedControlsLieInsideTheirGroupAndTheWindow) {
@@ -47,15 +48,21 @@ bool overlap(Place a, Place b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
-TEST(MainForm, TheRecordButtonSitsInTheStepsGroupOverNoOtherControl) {
-  const ControlLayout* record = main_form().find(RecordingControls::RecordButton);
-  ASSERT_NE(record, nullptr);
-  EXPECT_EQ(record->kind, ControlKind::Button);
-  EXPECT_EQ(record->text, "录制");
-  EXPECT_EQ(main_form().find(record->parent)->text, "操作步骤");
-  for (const ControlLayout& c : main_form().controls) {
-    if (c.name == record->name || c.name == record->parent || c.kind == ControlKind::Timer) continue;
-    EXPECT_FALSE(overlap(on_window(*record), on_window(c))) << c.name;
+TEST(MainForm, TheAddedButtonsSitInTheStepsGroupOverNoOtherControl) {
+  const std::pair<std::string_view, std::string_view> added[] = {
+      {RecordingControls::RecordButton, "录制"},
+      {MoreStepsControls::OpenButton, "更多步骤"},
+  };
+  for (const auto& [name, text] : added) {
+    const ControlLayout* button = main_form().find(name);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->kind, ControlKind::Button);
+    EXPECT_EQ(button->text, text);
+    EXPECT_EQ(main_form().find(button->parent)->text, "操作步骤");
+    for (const ControlLayout& c : main_form().controls) {
+      if (c.name == button->name || c.name == button->parent || c.kind == ControlKind::Timer) continue;
+      EXPECT_FALSE(overlap(on_window(*button), on_window(c))) << name << " over " << c.name;
+    }
   }
 }
 

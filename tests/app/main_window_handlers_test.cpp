@@ -4,6 +4,9 @@
 
 #include "app/code_edit_form.h"
 #include "app/main_form.h"
+#include "app/more_steps_form.h"
+#include "script/more_steps_controls.h"
+#include "tests/engine/fake_screen.h"
 #include "tests/engine/fake_waits.h"
 #include "tests/engine/recording_sink.h"
 #include "tests/support/memory_files.h"
@@ -26,6 +29,11 @@ class NoPrompts : public SchemePrompts {
   std::vector<std::string> failures;
 };
 
+class NoKeys : public KeyStateSource {
+ public:
+  void read(const KeySet&, KeyStateSnapshot& snapshot) override { snapshot = {}; }
+};
+
 class MainWindowHandlersTest : public ::testing::Test {
  protected:
   ProcessState process;
@@ -42,9 +50,14 @@ class MainWindowHandlersTest : public ::testing::Test {
   FakeWaiter waiter{clock, stop};
   MemoryFiles files;
   NoPrompts prompts;
+  MemoryModelessWindow more_steps_window{more_steps_form()};
+  FakeScreen screen{clock, {0, 0, 100, 100}, 0};
+  NoKeys keys;
+  MemoryModelessWindow run_end_window{run_end_notice_form()};
   MainWindowHandlers handlers{{process, script, form, events, gui, cursor, code_edit_window,
                                [this](ScreenPoint p) { menus.push_back(p); }, input, waiter, stop, files, prompts,
-                               "C:\\prog\\data"}};
+                               "C:\\prog\\data", more_steps_window, screen, keys, screen, clock,
+                               run_end_window}};
 };
 
 TEST_F(MainWindowHandlersTest, InstallTheRunModeButtons) {
@@ -137,6 +150,14 @@ TEST_F(MainWindowHandlersTest, TheListOpensItsMenuAndTheDialogAndTheMenuEdits) {
   EXPECT_EQ(code_edit_window.form().text("编辑框1"), script.code_line(0));
   events.choose(MainControls::ListMenu, "全部删除");
   EXPECT_EQ(script.row_count(), 0);
+}
+
+TEST_F(MainWindowHandlersTest, TheMoreStepsButtonOpensItsDialogOnce) {
+  events.click(MoreStepsControls::OpenButton);
+  events.click(MoreStepsControls::OpenButton);
+  ASSERT_TRUE(more_steps_window.is_open());
+  EXPECT_EQ(more_steps_window.created(), 1);
+  EXPECT_EQ(more_steps_window.raised(), 1);
 }
 
 TEST_F(MainWindowHandlersTest, TheSchemeButtonsSaveLoadAndDeleteInTheDataFolder) {

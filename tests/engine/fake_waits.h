@@ -9,12 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/stop_signal.h"
 #include "platform/waiter.h"
 
-class FakeClock {
+class FakeClock : public Clock {
  public:
-  int64_t now_ms() const {
+  int64_t now_ms() const override {
     std::lock_guard lock(mutex_);
     return now_;
   }

@@ -4,6 +4,7 @@
 
 #include "script/step.h"
 #include "script/step_kind.h"
+#include "tests/engine/fake_screen.h"
 #include "tests/engine/injection_rig.h"
 
 namespace {
@@ -26,7 +27,9 @@ class Pass : public InjectionRig {
   }
 
   ScriptList list;
-  StepInterpreter interpreter{list, injector, waiter};
+  FakeScreen screen{clock, {0, 0, 64, 48}, 0x808080};
+  ScreenWatch watch{screen, waiter, stop, clock};
+  StepInterpreter interpreter{list, injector, waiter, &watch};
   bool go_on = true;
 };
 
@@ -136,6 +139,12 @@ TEST(StepInterpreter, EveryDeclaredKindActs) {
       case ElementReading::KeyName: return "A";
       case ElementReading::KeyCombination: return "Ctrl + A";
       case ElementReading::TypedText: return "a";
+      case ElementReading::Integer: return "5";
+      case ElementReading::Colour: return "#000000";
+      case ElementReading::ImageSize: return "1x1";
+      case ElementReading::Pixels: return "AAAA";
+      case ElementReading::Tolerance: return "0";
+      case ElementReading::Timeout: return "100";
       default: return e.words.empty() ? "" : e.words.front().word;
     }
   };

@@ -53,6 +53,10 @@ TEST(StepKinds, MakingARowWritesKeywordElementsAndDisplay) {
       {StepKinds::TypeText, {"#1 %2 你好"}, R"(按键 - [ 输入 ] "#1 %2 你好")", R"(["输入文本","#1 %2 你好",""])"},
       {StepKinds::MouseTrajectory, {"3", "4"}, "鼠标轨迹 3,4 ", R"(["鼠标轨迹","3","4",""])"},
       {StepKinds::MouseMove, {"7"}, "鼠标移动 7, ", R"(["鼠标移动","7",""])"},
+      {StepKinds::ColourWait, {"-3", "40", "#FF8000", "10", "5000"}, "等待颜色 -  -3,40 #FF8000 容差10 超时5000",
+       R"(["等待颜色","-3","40","#FF8000","10","5000",""])"},
+      {StepKinds::ImageSearch, {"1x1", "AQID", "16", "0"}, "查找图片 -  1x1 容差16 超时0",
+       R"(["查找图片","1x1","AQID","16","0",""])"},
   };
   std::set<const StepKind*> covered;
   for (const Case& c : cases) {

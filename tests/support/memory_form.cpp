@@ -127,6 +127,16 @@ int32_t MemoryForm::timer_period(std::string_view control) const {
   return at(control).period;
 }
 
+void MemoryForm::set_picture(std::string_view control, const RgbImage& picture) {
+  std::lock_guard lock(mutex_);
+  at(control).picture = picture;
+}
+
+RgbImage MemoryForm::picture(std::string_view control) const {
+  std::lock_guard lock(mutex_);
+  return at(control).picture;
+}
+
 std::vector<std::string> MemoryForm::actions() const {
   std::lock_guard lock(mutex_);
   return actions_;

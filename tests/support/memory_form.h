@@ -28,6 +28,9 @@ class MemoryForm : public Form {
   std::vector<std::string> controls_of_kind(ControlKind kind) const override;
   void set_timer_period(std::string_view control, int32_t period_ms) override;
   int32_t timer_period(std::string_view control) const override;
+  void set_picture(std::string_view control, const RgbImage& picture) override;
+
+  RgbImage picture(std::string_view control) const;
 
   // A combo box's entries.
   std::vector<std::string> items(std::string_view control) const;
@@ -46,6 +49,7 @@ class MemoryForm : public Form {
     bool enabled = true;
     int selected = -1;
     int32_t period = 0;
+    RgbImage picture;
   };
   Control& at(std::string_view control);
   const Control& at(std::string_view control) const;

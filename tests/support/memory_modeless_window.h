@@ -34,6 +34,8 @@ class MemoryModelessWindow : public ModelessWindow {
 
   bool is_open() const { return window_.has_value(); }
   MemoryForm& form() { return window_.value().form; }
+  // For events other than clicks (a timer's tick).
+  MemoryFormEvents& events() { return window_.value().events; }
   int created() const { return created_; }
   int raised() const { return raised_; }
 
