@@ -5,6 +5,9 @@
 // per tick of the clock control, on the GUI thread, until stopped), fixed when the run
 // starts. Toggles are safe from any thread.
 //
+// The run's speed and variation come from their boxes when it starts; its progress
+// and how it ended go to `progress`.
+//
 // A stop takes effect at once: nothing more of the run's input goes out, not even
 // the rest of the step under way; every key and button the run pressed and did not
 // release is released; the waits in progress wake and the pass ends before its next
@@ -15,6 +18,9 @@
 #include <mutex>
 
 #include "engine/held_input_tracker.h"
+#include "engine/run_end.h"
+#include "engine/run_pace.h"
+#include "engine/run_progress.h"
 #include "engine/step_interpreter.h"
 #include "platform/form.h"
 #include "platform/form_events.h"
@@ -23,7 +29,7 @@
 class RunControl {
  public:
   RunControl(Form& form, StepInterpreter& interpreter, std::atomic<bool>& run_active, StopSignal& stop,
-             HeldInputTracker& held);
+             HeldInputTracker& held, RunProgress& progress);
 
   // The start button's click and the clock control's tick.
   void install(FormEvents& events);
@@ -36,6 +42,11 @@ class RunControl {
   // Stops a run under way and does nothing otherwise: for a caller that must not
   // start a run when the one it saw has just ended by itself.
   void stop();
+  // Starts a run whose first pass begins at `row` (later ones at the top); nothing
+  // while a run is under way.
+  void start_at_row(int32_t row);
+  // Stops a run under way as stop() does, telling why (a step that gave up).
+  void end_run(RunEnd why);
   // Stops a run under way and starts none from now on: the window is going, and a
   // toggle that comes late (from a hotkey's thread) must not start a run that nobody
   // can see or stop.
@@ -46,9 +57,10 @@ class RunControl {
 
  private:
   enum class Mode { None, Count, Interval };
-  enum class Switch { Toggle, StopOnly, Close };
+  enum class Switch { Toggle, StartOnly, StopOnly, Close };
 
-  void switch_run(Switch how, const BeforeFirstPass& before_first_pass);
+  void switch_run(Switch how, const BeforeFirstPass& before_first_pass, int32_t first_row = 0,
+                  RunEnd why = RunEnd::stopped());
 
   void start_run(uint64_t run, const BeforeFirstPass& before_first_pass);
   bool live(uint64_t run) const;
@@ -61,6 +73,7 @@ class RunControl {
   std::atomic<bool>& run_active_;
   StopSignal& stop_;
   HeldInputTracker& held_;
+  RunProgress& progress_;
 
   // Guards the state below; never held while calling the form or a pass, since the
   // form may hand its calls to the GUI thread and wait for them. A stop releases the
@@ -69,6 +82,8 @@ class RunControl {
   std::atomic<uint64_t> run_{0};  // the latest run's number, read by passes without the lock
   Mode mode_ = Mode::None;
   int32_t interval_ms_ = 0;
+  RunPace pace_;
+  int32_t first_row_ = 0;  // where the run's next pass starts: only its first starts below the top
   bool pass_under_way_ = false;
   bool closed_ = false;
   uint64_t changes_ = 0;  // counts the changes that the caption and the clock show

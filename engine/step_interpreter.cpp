@@ -1,5 +1,7 @@
 #include "engine/step_interpreter.h"
 
+#include <algorithm>
+
 #include "engine/key_combination.h"
 #include "engine/step_codes.h"
 #include "engine/step_words.h"
@@ -22,7 +24,8 @@ void keep_if_known(int32_t& code, int32_t word_code) {
   if (word_code != 0) code = word_code;
 }
 
-void run_step(const JsonDocument& doc, CurrentCodes& codes, InputInjector& injector, Waiter& waiter) {
+void run_step(const JsonDocument& doc, CurrentCodes& codes, InputInjector& injector, Waiter& waiter,
+              WaitPacer& pacer) {
   std::string keyword = doc.get_text("[0]");
   if (keyword == StepKeyword::MouseButton) {
     std::string button = doc.get_text("[1]");
@@ -31,7 +34,7 @@ void run_step(const JsonDocument& doc, CurrentCodes& codes, InputInjector& injec
     keep_if_known(codes.mouse_action, StepWords::mouse_action(action));
     injector.mouse_button(codes.button, codes.mouse_action);
   } else if (keyword == StepKeyword::Wait) {
-    waiter.paced_wait(text_to_int(doc.get_text("[1]")));
+    waiter.paced_wait(pacer.wait_ms(text_to_int(doc.get_text("[1]"))));
   } else if (keyword == StepKeyword::MouseMove) {
     int32_t x = doc.get_int("[1]");
     int32_t y = doc.get_int("[2]");
@@ -46,7 +49,8 @@ void run_step(const JsonDocument& doc, CurrentCodes& codes, InputInjector& injec
   } else if (keyword == StepKeyword::MouseTrajectory) {
     int32_t x = doc.get_int("[1]");
     int32_t y = doc.get_int("[2]");
-    injector.walk_cursor(x, y, walk_step_pause_ms);
+    WalkStep step = pacer.walk_step(walk_step_pause_ms);
+    injector.walk_cursor(x, y, step.pause_ms, step.pixels);
   } else if (keyword == StepKeyword::TypeText) {
     injector.type_text(doc.get_text("[1]"));
   }
@@ -57,18 +61,22 @@ void run_step(const JsonDocument& doc, CurrentCodes& codes, InputInjector& injec
 StepInterpreter::StepInterpreter(const ScriptList& list, InputInjector& injector, Waiter& waiter)
     : list_(list), injector_(injector), waiter_(waiter) {}
 
-void StepInterpreter::run_pass(const std::function<bool()>& go_on) {
+void StepInterpreter::run_pass(const std::function<bool()>& go_on, const PassPlan& plan) {
   JsonDocument doc;
   doc.parse();
   CurrentCodes codes;
+  WaitPacer pacer(plan.pace);
   const int rows = list_.row_count();
-  for (int row = 0; row < rows; ++row) {
-    if (!go_on()) return;
+  if (plan.progress) plan.progress->begin_pass(rows);
+  for (int row = std::max(plan.first_row, 0); row < rows; ++row) {
+    if (!go_on()) break;
+    if (plan.progress) plan.progress->at_row(row);
     std::string line = list_.code_line(row);
     // An empty line would leave the previous row's step in the document; it does nothing.
     if (line.empty()) continue;
     doc.parse_into(line);
-    run_step(doc, codes, injector_, waiter_);
+    run_step(doc, codes, injector_, waiter_, pacer);
   }
+  if (plan.progress) plan.progress->end_pass();
   doc.clear();
 }

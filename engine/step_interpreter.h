@@ -6,6 +6,8 @@
 #include <functional>
 
 #include "engine/input_injector.h"
+#include "engine/run_pace.h"
+#include "engine/run_progress.h"
 #include "platform/waiter.h"
 #include "script/script_list.h"
 
@@ -13,14 +15,22 @@
 // glides in about d milliseconds.
 inline constexpr int32_t walk_step_pause_ms = 1;
 
+// What one pass of a run does beyond the script: the row it starts at, the pace of
+// its waits and walks, and where it tells which row runs (nowhere when null).
+struct PassPlan {
+  int32_t first_row = 0;
+  RunPace pace;
+  RunProgress* progress = nullptr;
+};
+
 class StepInterpreter {
  public:
   StepInterpreter(const ScriptList& list, InputInjector& injector, Waiter& waiter);
 
-  // From the first row to the last, as many rows as the list held at the start; each
-  // row's code line is read just before it runs. `go_on` is asked before every row:
-  // false ends the pass there.
-  void run_pass(const std::function<bool()>& go_on);
+  // From the plan's first row to the last, as many rows as the list held at the start;
+  // each row's code line is read just before it runs. `go_on` is asked before every
+  // row: false ends the pass there.
+  void run_pass(const std::function<bool()>& go_on, const PassPlan& plan = {});
 
  private:
   const ScriptList& list_;

@@ -187,7 +187,7 @@ TEST_F(MainWindow, TheScriptListIsAVirtualReportWithFullRowSingleSelectionAndNoS
   EXPECT_EQ(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0), 0);
 }
 
-TEST_F(MainWindow, TheListMenuShowsItsFiveItemsInOrder) {
+TEST_F(MainWindow, TheListMenuShowsItsItemsInOrder) {
   std::vector<std::string> shown;
   {
     MenuRobot robot([&](HWND menu) {
@@ -198,7 +198,7 @@ TEST_F(MainWindow, TheListMenuShowsItsFiveItemsInOrder) {
     GetWindowRect(main.control(MainControls::ScriptList), &r);
     main.form.popup_menu(MainControls::ListMenu, r.left + 20, r.top + 40);
   }
-  EXPECT_EQ(shown, (std::vector<std::string>{"编辑代码", "删除代码", "上移", "下移", "全部删除"}));
+  EXPECT_EQ(shown, (std::vector<std::string>{"编辑代码", "删除代码", "上移", "下移", "全部删除", "从此行执行"}));
 }
 
 TEST_F(MainWindow, TheRadioButtonsFormOneGroupAndSwitchTheRunModeBoxes) {
