@@ -4,7 +4,11 @@
 // handler object as a member of MainWindowHandlers (built from the services), and
 // one line to the constructor that installs it; handlers that are plain functions
 // are installed there directly (install_run_mode).
+#include "app/position_overlay.h"
+#include "app/position_preview.h"
 #include "app/process_state.h"
+#include "app/run_pace_setting.h"
+#include "app/run_watch.h"
 #include "engine/held_input_tracker.h"
 #include "engine/input_injector.h"
 #include "engine/run_control.h"
@@ -40,6 +44,7 @@ struct MainWindowServices {
   StopSignal& stop;
   Files& files;
   SchemePrompts& scheme_prompts;
+  PositionOverlay& overlay;
   // Where the schemes are kept: the data folder beside the program.
   std::string data_directory;
 };
@@ -67,6 +72,10 @@ class MainWindowHandlers {
   HeldInputTracker held_input_;
   InputInjector injector_;
   StepInterpreter interpreter_;
+  RunProgress run_progress_;
   RunControl run_control_;
   SchemeHandlers schemes_;
+  PositionPreview position_preview_;
+  RunPaceSetting run_pace_;
+  RunWatch run_watch_;
 };

@@ -8,6 +8,7 @@ Win32MainWindowServices::Win32MainWindowServices(ProcessState& process, ScriptLi
                                                  Win32Form& form, HINSTANCE instance)
     : code_edit_window_(code_edit_form(), instance, window.handle()),
       scheme_prompts_(window.handle(), product_title),
+      overlay_(instance),
       form_(form),
       services_{process,
                 script,
@@ -22,4 +23,5 @@ Win32MainWindowServices::Win32MainWindowServices(ProcessState& process, ScriptLi
                 stop_,
                 files_,
                 scheme_prompts_,
+                overlay_,
                 executable_directory() + "\\data"} {}
