@@ -89,8 +89,10 @@ TEST_F(WatchRunJourney, TheStatusAndTheMarkedRowFollowARunOfWaitsAndTheSelection
     const std::string shown = "第 1 / 1 遍　第 " + std::to_string(row + 1) + " / 4 行";
     EXPECT_TRUE(app.wait_until([&] { return starts_with(status(), shown); }, 3s)) << shown << ": " << status();
     EXPECT_TRUE(app.wait_until([&] { return marked(row); }, 1s)) << "row " << row;
-    for (int other = 0; other < 4; ++other)
-      if (other != row) EXPECT_FALSE(marked(other)) << "row " << other << " while " << row << " runs";
+    for (int other = 0; other < 4; ++other) {
+      if (other == row) continue;
+      EXPECT_FALSE(marked(other)) << "row " << other << " while " << row << " runs";
+    }
   }
   EXPECT_TRUE(app.wait_until([&] { return starts_with(status(), "执行完毕，用时 0:0"); }, 3s)) << status();
   EXPECT_TRUE(app.wait_until([&] { return !marked(3); }, 1s)) << "no row marked after the run";
@@ -136,7 +138,7 @@ TEST_F(WatchRunJourney, AtSpeedTwoAScriptOfWaitsTakesHalfAsLong) {
 }
 
 TEST_F(WatchRunJourney, TheOverlayCoversTheVirtualDesktopLetsClicksThroughAndGoes) {
-  RecorderWindow own(300, 300, 200, 150);
+  RecorderWindow own(900, 300, 200, 150);  // beside the main window, covering none of its controls
   pump_for(100ms);
   app.to_front();
   compose.click(M::ShowPositionsButton);
@@ -160,9 +162,10 @@ TEST_F(WatchRunJourney, TheOverlayCoversTheVirtualDesktopLetsClicksThroughAndGoe
 
   compose.click(M::ShowPositionsButton);
   ASSERT_TRUE(app.wait_until([&] { return overlay() != nullptr; }));
-  keybd_event(VK_ESCAPE, 0, 0, 0);
-  Sleep(150);
-  keybd_event(VK_ESCAPE, 0, KEYEVENTF_KEYUP, 0);
+  // Pressed in a window of another program, held long enough for a loaded Wine to
+  // show it to the program's key-state polling.
+  bring_to_front(own.handle());
+  hold_keys({VK_ESCAPE}, 400);
   EXPECT_TRUE(app.wait_until([&] { return overlay() == nullptr; })) << "Escape";
 
   compose.click(M::ShowPositionsButton);
