@@ -5,6 +5,7 @@
 #include <imm.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -118,7 +119,10 @@ TEST_F(MainWindow, EveryControlHasItsClassPlaceTextAndInitialState) {
       default: EXPECT_EQ(window_text(w), c.text);
     }
   }
-  EXPECT_EQ(windows, static_cast<int>(form.controls.size()) - 1);  // all but the timer
+  const auto timers = std::count_if(form.controls.begin(), form.controls.end(),
+                                    [](const ControlLayout& c) { return c.kind == ControlKind::Timer; });
+  EXPECT_EQ(timers, 2);  // the run mode's clock and the status line's
+  EXPECT_EQ(windows, static_cast<int>(form.controls.size() - timers));  // all but the timers
 }
 
 // What the system sends when the window moves to a monitor of another scale.
