@@ -6,9 +6,9 @@
 #include <limits>
 
 #include "engine/key_syntax.h"
-#include "engine/step_codes.h"
 #include "engine/typist.h"
 #include "platform/codepage.h"
+#include "script/step_codes.h"
 
 namespace {
 

@@ -39,7 +39,9 @@ WalkStep paced_walk_step(int32_t pause_ms, const RunPace& pace);
 // The waits of one pass, each with a fresh draw.
 class WaitPacer {
  public:
-  explicit WaitPacer(const RunPace& pace) : pace_(pace), random_(std::random_device{}()) {}
+  // Seeded afresh only when there is a variation to draw.
+  explicit WaitPacer(const RunPace& pace)
+      : pace_(pace), random_(pace.variation_percent > 0 ? std::random_device{}() : std::minstd_rand::default_seed) {}
   int32_t wait_ms(int32_t ms);
   WalkStep walk_step(int32_t pause_ms) const { return paced_walk_step(pause_ms, pace_); }
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "json/json_document.h"
-#include "script/step.h"
+#include "script/step_kind.h"
 
 namespace {
 
@@ -20,8 +20,8 @@ struct PositionKind {
 };
 
 constexpr std::array<PositionKind, 2> kinds{{
-    {StepKeyword::MouseMove, cursor_target},
-    {StepKeyword::MouseTrajectory, cursor_target},
+    {StepKinds::MouseMove.keyword, cursor_target},
+    {StepKinds::MouseTrajectory.keyword, cursor_target},
 }};
 
 }  // namespace

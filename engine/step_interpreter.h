@@ -8,12 +8,9 @@
 #include "engine/input_injector.h"
 #include "engine/run_pace.h"
 #include "engine/run_progress.h"
+#include "engine/step_actions.h"
 #include "platform/waiter.h"
 #include "script/script_list.h"
-
-// The pause after each one-pixel step of a mouse trajectory: a walk of d pixels
-// glides in about d milliseconds.
-inline constexpr int32_t walk_step_pause_ms = 1;
 
 // What one pass of a run does beyond the script: the row it starts at, the pace of
 // its waits and walks, and where it tells which row runs (nowhere when null).
