@@ -116,10 +116,11 @@ TEST_F(WatchRunJourney, RunFromThisRowSkipsTheRowsAboveInTheFirstPassOnly) {
 
   pick_run_from_row(1);
   ASSERT_TRUE(app.wait_until([&] { return held(VK_F8); }, 5s)) << "the first pass ran the rows below";
-  EXPECT_TRUE(starts_with(status(), "第 1 / 2 遍　第 4 / 4 行")) << status();
+  // The status follows within its refresh, a moment after the key.
+  EXPECT_TRUE(app.wait_until([&] { return starts_with(status(), "第 1 / 2 遍　第 4 / 4 行"); }, 2s)) << status();
   EXPECT_FALSE(held(VK_F7)) << "the first pass skipped the row above";
   EXPECT_TRUE(app.wait_until([&] { return held(VK_F7); }, 5s)) << "the second pass starts at the top";
-  EXPECT_TRUE(starts_with(status(), "第 2 / 2 遍")) << status();
+  EXPECT_TRUE(app.wait_until([&] { return starts_with(status(), "第 2 / 2 遍"); }, 2s)) << status();
   EXPECT_TRUE(app.wait_until([&] { return starts_with(status(), "执行完毕"); }, 5s)) << status();
   EXPECT_TRUE(app.close());
 }
