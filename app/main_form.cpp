@@ -59,6 +59,13 @@ constexpr std::array controls{
     ControlLayout{RecordingControls::RecordButton, K::Button, {196, 232, 58, 20}, RecordingControls::RecordCaption, S::None, steps},
     // Left of "插入模式" on the same line.
     ControlLayout{MoreStepsControls::OpenButton, K::Button, {16, 232, 74, 20}, "更多步骤", S::None, steps},
+    // How fast the steps replay and where their positions lie: the group's free last line.
+    ControlLayout{"透明标签速度", K::Label, {18, 256, 30, 20}, "速度", S::None, steps},
+    ControlLayout{M::SpeedBox, K::EditBox, {50, 254, 40, 20}, "1", S::Centered, steps},
+    ControlLayout{"透明标签随机", K::Label, {98, 256, 30, 20}, "随机", S::None, steps},
+    ControlLayout{M::VariationBox, K::EditBox, {130, 254, 34, 20}, "0", S::Centered | S::DigitsOnly, steps},
+    ControlLayout{"透明标签百分比", K::Label, {166, 256, 16, 20}, "%", S::None, steps},
+    ControlLayout{M::ShowPositionsButton, K::Button, {196, 254, 58, 20}, "显示位置", S::None, steps},
 
     ControlLayout{"透明标签7", K::Label, {52, 32, 32, 24}, "热键：", S::None, mode},
     ControlLayout{"按钮热键", K::Button, {91, 32, 108, 24}, "F4键", S::None, mode},
@@ -70,9 +77,20 @@ constexpr std::array controls{
     ControlLayout{"透明标签9", K::Label, {167, 96, 56, 24}, "次数", S::None, mode},
     ControlLayout{M::StartButton, K::Button, {79, 128, 112, 32}, "开始执行", S::None, mode},
     ControlLayout{M::Clock, K::Timer, {224, 115, 40, 32}, "", S::None, mode},
+
+    // The status line under the script list, and the clock that refreshes it during a run.
+    ControlLayout{M::RunStatus, K::Label, {339, 574, 401, 18}, ""},
+    ControlLayout{M::RunStatusClock, K::Timer, {700, 574, 40, 18}, ""},
 };
 
-constexpr std::array menus{MenuLayout{M::ListMenu, ListEditorControls::MenuItems}};
+// The list editor's items, then starting a run at the selected row.
+constexpr std::array<std::string_view, ListEditorControls::MenuItems.size() + 1> list_menu_items = [] {
+  std::array<std::string_view, ListEditorControls::MenuItems.size() + 1> items{};
+  for (size_t i = 0; i < ListEditorControls::MenuItems.size(); ++i) items[i] = ListEditorControls::MenuItems[i];
+  items.back() = M::RunFromRow;
+  return items;
+}();
+constexpr std::array menus{MenuLayout{M::ListMenu, list_menu_items}};
 
 constexpr FormLayout form{"MainWindow", {50, 50, 758, 630}, product_title, controls, menus};
 

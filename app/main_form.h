@@ -15,6 +15,12 @@ inline constexpr std::string_view IntervalRadio = RunControlControls::IntervalRa
 inline constexpr std::string_view CountBox = RunControlControls::CountBox;
 inline constexpr std::string_view IntervalBox = RunControlControls::IntervalBox;
 inline constexpr std::string_view ListMenu = ListEditorControls::Menu;
+inline constexpr std::string_view SpeedBox = RunControlControls::SpeedBox;
+inline constexpr std::string_view VariationBox = RunControlControls::VariationBox;
+inline constexpr std::string_view RunStatus = "标签执行状态";
+inline constexpr std::string_view RunStatusClock = "时钟执行状态";
+inline constexpr std::string_view ShowPositionsButton = "按钮显示位置";
+inline constexpr std::string_view RunFromRow = "从此行执行";
 }  // namespace MainControls
 
 // The product's title, shown in the caption and the banner.

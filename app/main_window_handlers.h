@@ -4,8 +4,12 @@
 // handler object as a member of MainWindowHandlers (built from the services), and
 // one line to the constructor that installs it; handlers that are plain functions
 // are installed there directly (install_run_mode).
+#include "app/position_overlay.h"
+#include "app/position_preview.h"
 #include "app/process_state.h"
 #include "app/run_end_notice.h"
+#include "app/run_pace_setting.h"
+#include "app/run_watch.h"
 #include "engine/held_input_tracker.h"
 #include "engine/input_injector.h"
 #include "engine/run_control.h"
@@ -45,6 +49,7 @@ struct MainWindowServices {
   StopSignal& stop;
   Files& files;
   SchemePrompts& scheme_prompts;
+  PositionOverlay& overlay;
   // Where the schemes are kept: the data folder beside the program.
   std::string data_directory;
   // The "更多步骤" dialog's window, its copies of the screen and the key it samples by.
@@ -83,7 +88,11 @@ class MainWindowHandlers {
   InputInjector injector_;
   ScreenWatch screen_watch_;
   StepInterpreter interpreter_;
+  RunProgress run_progress_;
   RunControl run_control_;
   RunEndNotice run_end_notice_;
   SchemeHandlers schemes_;
+  PositionPreview position_preview_;
+  RunPaceSetting run_pace_;
+  RunWatch run_watch_;
 };

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "app/main_window_handlers.h"
+#include "app/position_overlay_win.h"
 #include "app/process_state.h"
 #include "app/recording_control.h"
 #include "platform/win32/form_window.h"
@@ -36,6 +37,8 @@ class Win32MainWindowServices {
   HWND more_steps_window() const { return more_steps_window_.handle(); }
   // The window that tells which row timed out; null while it is closed.
   HWND run_end_window() const { return run_end_window_.handle(); }
+  // The positions overlay's window; null while it is hidden.
+  HWND overlay_window() const { return overlay_.handle(); }
 
  private:
   Win32GuiThread gui_;
@@ -52,6 +55,7 @@ class Win32MainWindowServices {
   Win32Waiter waiter_{stop_};
   Win32Files files_;
   Win32SchemePrompts scheme_prompts_;
+  Win32PositionOverlay overlay_;
   // The handlers' form: a run's caption disables the record button.
   RecordButtonFollowsRun form_;
   MainWindowServices services_;

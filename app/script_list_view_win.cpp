@@ -81,6 +81,30 @@ void ScriptListView::scroll_into_view(int row) {
   window_.thread().call([this, row] { SendMessageW(list_, LVM_ENSUREVISIBLE, static_cast<WPARAM>(row), FALSE); });
 }
 
+void ScriptListView::running_row_changed() {
+  window_.thread().call([this] { show_running_row(); });
+}
+
+void ScriptListView::show_running_row() {
+  int row = model_.running_row();
+  if (row == shown_running_row_) return;
+  for (int changed : {shown_running_row_, row})
+    if (changed >= 0) SendMessageW(list_, LVM_REDRAWITEMS, static_cast<WPARAM>(changed), changed);
+  shown_running_row_ = row;
+  if (row >= 0) SendMessageW(list_, LVM_ENSUREVISIBLE, static_cast<WPARAM>(row), FALSE);
+}
+
+LRESULT ScriptListView::custom_draw(NMLVCUSTOMDRAW& draw) const {
+  if (draw.nmcd.dwDrawStage == CDDS_PREPAINT) return shown_running_row_ >= 0 ? CDRF_NOTIFYITEMDRAW : CDRF_DODEFAULT;
+  if (draw.nmcd.dwDrawStage != CDDS_ITEMPREPAINT || static_cast<int>(draw.nmcd.dwItemSpec) != shown_running_row_)
+    return CDRF_DODEFAULT;
+  // Painted as not selected, so that the marker's colour shows on a selected row too.
+  draw.nmcd.uItemState &= ~static_cast<UINT>(CDIS_SELECTED | CDIS_FOCUS);
+  draw.clrText = RGB(0, 0, 0);
+  draw.clrTextBk = running_row_colour;
+  return CDRF_NEWFONT;
+}
+
 int ScriptListView::shown_selection() const {
   return static_cast<int>(SendMessageW(list_, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
 }
@@ -107,22 +131,25 @@ void ScriptListView::fill_item(LVITEMW& item) {
   item.pszText[n] = L'\0';
 }
 
-void ScriptListView::on_notify(const NMHDR& header) {
-  if (header.hwndFrom != list_) return;
-  if (header.code == LVN_GETDISPINFOW) {
+std::optional<LRESULT> ScriptListView::on_notify(const NMHDR& header) {
+  if (header.hwndFrom != list_) return std::nullopt;
+  if (header.code == NM_CUSTOMDRAW) {
+    return custom_draw(*reinterpret_cast<NMLVCUSTOMDRAW*>(const_cast<NMHDR*>(&header)));
+  } else if (header.code == LVN_GETDISPINFOW) {
     fill_item(reinterpret_cast<NMLVDISPINFOW*>(const_cast<NMHDR*>(&header))->item);
   } else if (header.code == LVN_ITEMCHANGED && !updating_) {
     const auto& change = reinterpret_cast<const NMLISTVIEW&>(header);
     if ((change.uChanged & LVIF_STATE) && ((change.uOldState ^ change.uNewState) & LVIS_SELECTED))
       model_.select(shown_selection());
   }
+  return std::nullopt;
 }
 
 LRESULT CALLBACK ScriptListView::window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
                                              DWORD_PTR self) {
   auto* view = reinterpret_cast<ScriptListView*>(self);
   if (message == WM_NOTIFY) {
-    view->on_notify(*reinterpret_cast<const NMHDR*>(lparam));
+    if (std::optional<LRESULT> result = view->on_notify(*reinterpret_cast<const NMHDR*>(lparam))) return *result;
   } else if (message == WM_DPICHANGED) {
     // The window first takes its new DPI.
     LRESULT result = DefSubclassProc(window, message, wparam, lparam);

@@ -62,6 +62,28 @@ void interpreter_pass(benchmark::State& state) {
 }
 BENCHMARK(interpreter_pass)->Unit(benchmark::kMillisecond);
 
+// The same pass as a run makes it: telling its progress (which the window reads) and
+// pacing its waits at the defaults.
+void interpreter_pass_watched(benchmark::State& state) {
+  constexpr int rows = 100000;
+  ScriptList list;
+  for (int i = 0; i < rows; ++i) list.append_code_line(mixed_rows[static_cast<size_t>(i) % mixed_rows.size()]);
+  NullSink sink;
+  NoWaits waits;
+  VirtualDesktop desktop{0, 0, 1920, 1080};
+  InputInjector injector(sink, waits, desktop);
+  StepInterpreter interpreter(list, injector, waits);
+  RunProgress progress([] { return int64_t{0}; });
+  progress.begin_run(1);
+  PassPlan plan;
+  plan.progress = &progress;
+  for (auto _ : state) interpreter.run_pass([] { return true; }, plan);
+  benchmark::DoNotOptimize(sink.events);
+  benchmark::DoNotOptimize(progress.snapshot().row);
+  state.SetItemsProcessed(state.iterations() * rows);
+}
+BENCHMARK(interpreter_pass_watched)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -1,5 +1,7 @@
 #include "engine/input_injector.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <limits>
 
@@ -33,7 +35,11 @@ int32_t normalised(int32_t pixel, int32_t origin, int32_t size) {
   return static_cast<int32_t>(n < low ? low : n > high ? high : n);
 }
 
-int32_t toward(int32_t target, int32_t from) { return target > from ? 1 : target < from ? -1 : 0; }
+// At most `pixels` from `from` toward `target`, never past it.
+int32_t toward(int32_t target, int32_t from, int32_t pixels) {
+  int64_t gap = int64_t{target} - from;
+  return static_cast<int32_t>(std::clamp<int64_t>(gap, -pixels, pixels));
+}
 
 }  // namespace
 
@@ -88,7 +94,8 @@ void InputInjector::key_event(int32_t key_code, int32_t action, bool extended) {
   }
 }
 
-void InputInjector::walk_cursor(int32_t x, int32_t y, int32_t step_pause_ms) {
+void InputInjector::walk_cursor(int32_t x, int32_t y, int32_t step_pause_ms, int32_t step_pixels) {
+  step_pixels = std::max(step_pixels, 1);
   std::optional<ScreenPoint> start = sink_.cursor_position();
   if (!start) return;
   sink_.set_cursor_position(*start);
@@ -96,7 +103,7 @@ void InputInjector::walk_cursor(int32_t x, int32_t y, int32_t step_pause_ms) {
   for (;;) {
     std::optional<ScreenPoint> at = sink_.cursor_position();
     if (!at || at == moved_from) return;
-    int32_t dx = toward(x, at->x), dy = toward(y, at->y);
+    int32_t dx = toward(x, at->x, step_pixels), dy = toward(y, at->y, step_pixels);
     std::optional<ScreenPoint> from = sink_.cursor_position();
     if (!from) return;
     sink_.set_cursor_position({from->x + dx, from->y + dy});

@@ -21,9 +21,9 @@ class InputInjector {
   void move_cursor_absolute(int32_t x, int32_t y);
   // Only the low byte of the key code reaches the system; a KeyAction code.
   void key_event(int32_t key_code, int32_t action, bool extended);
-  // One pixel per step on both axes, with a pause after each step; ends on the target,
-  // or when a step leaves the cursor where it was (a target off the screen).
-  void walk_cursor(int32_t x, int32_t y, int32_t step_pause_ms);
+  // Up to `step_pixels` per step on both axes, with a pause after each step; ends on
+  // the target, or when a step leaves the cursor where it was (a target off the screen).
+  void walk_cursor(int32_t x, int32_t y, int32_t step_pause_ms, int32_t step_pixels = 1);
   // The text as written, code page 936; "+", "^", "%" and "~" type themselves, braces
   // and parentheses keep their meaning in the key syntax, line breaks and tabs press
   // Enter and Tab, and keys that our input holds apply (see typist.h).

@@ -1,5 +1,8 @@
 #include "engine/run_control.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/run_control_controls.h"
 #include "script/text_to_int.h"
 
@@ -9,8 +12,8 @@ constexpr std::string_view stop_caption = "停止执行";
 }  // namespace
 
 RunControl::RunControl(Form& form, StepInterpreter& interpreter, std::atomic<bool>& run_active, StopSignal& stop,
-                       HeldInputTracker& held)
-    : form_(form), interpreter_(interpreter), run_active_(run_active), stop_(stop), held_(held) {}
+                       HeldInputTracker& held, RunProgress& progress)
+    : form_(form), interpreter_(interpreter), run_active_(run_active), stop_(stop), held_(held), progress_(progress) {}
 
 void RunControl::install(FormEvents& events) {
   events.on_click(RunControlControls::StartButton, [this] { toggle(); });
@@ -23,25 +26,34 @@ void RunControl::stop() { switch_run(Switch::StopOnly, {}); }
 
 void RunControl::close() { switch_run(Switch::Close, {}); }
 
-void RunControl::switch_run(Switch how, const BeforeFirstPass& before_first_pass) {
+void RunControl::start_at_row(int32_t row) { switch_run(Switch::StartOnly, {}, row); }
+
+void RunControl::end_run(RunEnd why) { switch_run(Switch::StopOnly, {}, 0, why); }
+
+void RunControl::switch_run(Switch how, const BeforeFirstPass& before_first_pass, int32_t first_row, RunEnd why) {
   bool starting;
   uint64_t run;  // the one started or stopped
   {
     std::lock_guard lock(mutex_);
     if (how == Switch::Close) closed_ = true;
-    if (how != Switch::Toggle && !run_active_) return;
+    if ((how == Switch::StopOnly || how == Switch::Close) && !run_active_) return;
+    if (how == Switch::StartOnly && run_active_) return;
     starting = !run_active_;
     if (starting && closed_) return;
     if (starting) {
       ++run_;
       mode_ = Mode::None;
       pass_under_way_ = false;
+      first_row_ = std::max(first_row, 0);
       stop_.clear();
-      run_active_ = true;
-      ++changes_;
     }
     run = run_;
-    if (!starting) cut_off(run);
+    if (starting) {
+      run_active_ = true;
+      ++changes_;
+    } else {
+      cut_off(run, why);
+    }
   }
   if (starting) start_run(run, before_first_pass);
   else show_state();
@@ -53,6 +65,8 @@ void RunControl::start_run(uint64_t run, const BeforeFirstPass& before_first_pas
   // The mode and its number are read once; changing them during the run changes nothing.
   Mode mode = Mode::None;
   int32_t number = 0;
+  const RunPace pace =
+      RunPace::from_texts(form_.text(RunControlControls::SpeedBox), form_.text(RunControlControls::VariationBox));
   if (form_.checked(RunControlControls::CountRadio)) {
     mode = Mode::Count;
     number = text_to_int(form_.text(RunControlControls::CountBox));
@@ -69,6 +83,8 @@ void RunControl::start_run(uint64_t run, const BeforeFirstPass& before_first_pas
     if (!live(run)) return;  // stopped, and maybe started again, meanwhile
     mode_ = mode;
     interval_ms_ = mode == Mode::Interval ? number : 0;
+    pace_ = pace;
+    progress_.begin_run(mode == Mode::Count ? std::max(number, 0) : 0);
     ++changes_;
   }
   show_state();
@@ -79,6 +95,7 @@ void RunControl::start_run(uint64_t run, const BeforeFirstPass& before_first_pas
     // A stop followed by a new start meanwhile leaves the new run alone.
     if (run_ != run || !run_active_) return;
     run_active_ = false;
+    progress_.end_run(RunEnd::finished());
     ++changes_;
   }
   held_.end(run);
@@ -97,42 +114,47 @@ void RunControl::on_timer_tick() {
 
 bool RunControl::live(uint64_t run) const { return run_active_ && run_ == run; }
 
-void RunControl::cut_off(uint64_t run) {
+void RunControl::cut_off(uint64_t run, const RunEnd& why) {
   run_active_ = false;
   // The run's input is cut off and its keys released before its waits wake, so
   // nothing of the step under way can follow the releases. Only now: a woken wait's
   // pass must see the run over when it looks.
   held_.release(run);
   stop_.raise();
+  progress_.end_run(why);
   ++changes_;
 }
 
-void RunControl::end_run(uint64_t run, const RunEnd& why) {
+void RunControl::end_run_of(uint64_t run, const RunEnd& why) {
   {
     std::lock_guard lock(mutex_);
     if (!live(run)) return;
-    cut_off(run);
+    cut_off(run, why);
   }
   show_state();
   if (tell_end_) tell_end_(why);
 }
 
 void RunControl::run_one_pass(uint64_t run) {
+  PassPlan plan;
+  plan.progress = &progress_;
   {
     std::lock_guard lock(mutex_);
     if (!live(run) || pass_under_way_) return;
     pass_under_way_ = true;
+    plan.first_row = std::exchange(first_row_, 0);
+    plan.pace = pace_;
   }
   std::optional<RunEnd> end;
   {
     HeldInputTracker::RunScope scope(held_, run);
-    end = interpreter_.run_pass([this, run] { return live(run); });
+    end = interpreter_.run_pass([this, run] { return live(run); }, plan);
   }
   {
     std::lock_guard lock(mutex_);
     if (run_ == run) pass_under_way_ = false;
   }
-  if (end) end_run(run, *end);
+  if (end) end_run_of(run, *end);
 }
 
 // Shows the state on the caption and the clock. When toggles from two threads

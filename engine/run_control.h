@@ -5,6 +5,9 @@
 // per tick of the clock control, on the GUI thread, until stopped), fixed when the run
 // starts. Toggles are safe from any thread.
 //
+// The run's speed and variation come from their boxes when it starts; its progress
+// and how it ended go to `progress`.
+//
 // A stop takes effect at once: nothing more of the run's input goes out, not even
 // the rest of the step under way; every key and button the run pressed and did not
 // release is released; the waits in progress wake and the pass ends before its next
@@ -16,6 +19,8 @@
 
 #include "engine/held_input_tracker.h"
 #include "engine/run_end.h"
+#include "engine/run_pace.h"
+#include "engine/run_progress.h"
 #include "engine/step_interpreter.h"
 #include "platform/form.h"
 #include "platform/form_events.h"
@@ -24,7 +29,7 @@
 class RunControl {
  public:
   RunControl(Form& form, StepInterpreter& interpreter, std::atomic<bool>& run_active, StopSignal& stop,
-             HeldInputTracker& held);
+             HeldInputTracker& held, RunProgress& progress);
 
   // The start button's click and the clock control's tick.
   void install(FormEvents& events);
@@ -37,6 +42,11 @@ class RunControl {
   // Stops a run under way and does nothing otherwise: for a caller that must not
   // start a run when the one it saw has just ended by itself.
   void stop();
+  // Starts a run whose first pass begins at `row` (later ones at the top); nothing
+  // while a run is under way.
+  void start_at_row(int32_t row);
+  // Stops a run under way as stop() does, telling why (a step that gave up).
+  void end_run(RunEnd why);
   // Stops a run under way and starts none from now on: the window is going, and a
   // toggle that comes late (from a hotkey's thread) must not start a run that nobody
   // can see or stop.
@@ -50,18 +60,19 @@ class RunControl {
 
  private:
   enum class Mode { None, Count, Interval };
-  enum class Switch { Toggle, StopOnly, Close };
+  enum class Switch { Toggle, StartOnly, StopOnly, Close };
 
-  void switch_run(Switch how, const BeforeFirstPass& before_first_pass);
+  void switch_run(Switch how, const BeforeFirstPass& before_first_pass, int32_t first_row = 0,
+                  RunEnd why = RunEnd::stopped());
 
   void start_run(uint64_t run, const BeforeFirstPass& before_first_pass);
   bool live(uint64_t run) const;
   // Nothing when a pass of this run is already under way or the run has ended.
   void run_one_pass(uint64_t run);
   // Stops the run as a stop does, when it is still the one under way.
-  void end_run(uint64_t run, const RunEnd& why);
+  void end_run_of(uint64_t run, const RunEnd& why);
   // Under the lock: the run is over, its held input released and its waits woken.
-  void cut_off(uint64_t run);
+  void cut_off(uint64_t run, const RunEnd& why);
   void show_state();
 
   Form& form_;
@@ -69,6 +80,7 @@ class RunControl {
   std::atomic<bool>& run_active_;
   StopSignal& stop_;
   HeldInputTracker& held_;
+  RunProgress& progress_;
   std::function<void(const RunEnd&)> tell_end_;
 
   // Guards the state below; never held while calling the form or a pass, since the
@@ -78,6 +90,8 @@ class RunControl {
   std::atomic<uint64_t> run_{0};  // the latest run's number, read by passes without the lock
   Mode mode_ = Mode::None;
   int32_t interval_ms_ = 0;
+  RunPace pace_;
+  int32_t first_row_ = 0;  // where the run's next pass starts: only its first starts below the top
   bool pass_under_way_ = false;
   bool closed_ = false;
   uint64_t changes_ = 0;  // counts the changes that the caption and the clock show

@@ -10,4 +10,6 @@ inline constexpr std::string_view CountRadio = "单选框执行次数";
 inline constexpr std::string_view IntervalRadio = "单选框间隔";
 inline constexpr std::string_view CountBox = "编辑框3次数";
 inline constexpr std::string_view IntervalBox = "编辑框间隔毫秒";
+inline constexpr std::string_view SpeedBox = "编辑框速度";
+inline constexpr std::string_view VariationBox = "编辑框随机";
 }  // namespace RunControlControls

@@ -63,7 +63,8 @@ constexpr StepAction actions[] = {
        keep_if_known(pass.mouse_action, row.word_code(1));
        pass.injector.mouse_button(pass.button, pass.mouse_action);
      }},
-    {&StepKinds::Wait, [](const Row& row, PassState& pass) { pass.waiter.paced_wait(row.number(0)); }},
+    {&StepKinds::Wait,
+     [](const Row& row, PassState& pass) { pass.waiter.paced_wait(pass.pacer.wait_ms(row.number(0))); }},
     {&StepKinds::MouseMove,
      [](const Row& row, PassState& pass) { pass.injector.move_cursor_absolute(row.number(0), row.number(1)); }},
     {&StepKinds::Key,
@@ -79,7 +80,8 @@ constexpr StepAction actions[] = {
      }},
     {&StepKinds::MouseTrajectory,
      [](const Row& row, PassState& pass) {
-       pass.injector.walk_cursor(row.number(0), row.number(1), walk_step_pause_ms);
+       WalkStep step = pass.pacer.walk_step(walk_step_pause_ms);
+       pass.injector.walk_cursor(row.number(0), row.number(1), step.pause_ms, step.pixels);
      }},
     {&StepKinds::TypeText, [](const Row& row, PassState& pass) { pass.injector.type_text(row.text(0)); }},
     {&StepKinds::ColourWait, wait_for_colour},

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/input_injector.h"
+#include "engine/run_pace.h"
 #include "engine/screen_watch.h"
 #include "json/json_document.h"
 #include "platform/waiter.h"
@@ -15,6 +16,8 @@ inline constexpr int32_t walk_step_pause_ms = 1;
 struct PassState {
   InputInjector& injector;
   Waiter& waiter;
+  // The run's speed and variation: every wait step and walk goes through it.
+  WaitPacer& pacer;
   // Where the rows that wait on the screen look; none: they do nothing.
   ScreenWatch* screen = nullptr;
   // Set by a row whose wait timed out: the run ends there.

@@ -104,6 +104,21 @@ void ScriptList::ensure_visible(int row) {
   if (listener_ && row >= 0 && row < row_count()) listener_->scroll_into_view(row);
 }
 
+void ScriptList::mark_running_row(int row) {
+  {
+    std::unique_lock lock(mutex_);
+    if (row < 0) row = -1;
+    if (row == running_row_) return;
+    running_row_ = row;
+  }
+  if (listener_) listener_->running_row_changed();
+}
+
+int ScriptList::running_row() const {
+  std::shared_lock lock(mutex_);
+  return running_row_;
+}
+
 void ScriptList::swap_code_lines(int a, int b) {
   {
     std::unique_lock lock(mutex_);

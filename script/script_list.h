@@ -21,6 +21,7 @@ class ScriptListListener {
   virtual void rows_changed() = 0;
   virtual void selection_changed() = 0;
   virtual void scroll_into_view(int row) = 0;
+  virtual void running_row_changed() = 0;
 };
 
 class ScriptList {
@@ -57,6 +58,12 @@ class ScriptList {
   void clear();
   void ensure_visible(int row);
 
+  // The row a run is at, shown apart from the selection (which it leaves alone) and
+  // brought into view; -1 for none. Only the view reads it: rows edited meanwhile
+  // do not move it.
+  void mark_running_row(int row);
+  int running_row() const;
+
   // Swap the selected row's code line with its neighbour's; no change at the edges.
   void move_up();
   void move_down();
@@ -69,5 +76,6 @@ class ScriptList {
   mutable std::shared_mutex mutex_;
   std::vector<ScriptRow> rows_;
   int selection_ = -1;
+  int running_row_ = -1;
   ScriptListListener* listener_ = nullptr;
 };

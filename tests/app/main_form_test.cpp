@@ -20,7 +20,7 @@ TEST(MainForm, NamesAreUniqueAndGroupsExist) {
     ASSERT_NE(group, nullptr) << c.name;
     EXPECT_EQ(group->kind, ControlKind::GroupBox) << c.name;
   }
-  EXPECT_EQ(names.size(), 49u);
+  EXPECT_EQ(names.size(), 57u);
 }
 
 TEST(MainForm, GroupedControlsLieInsideTheirGroupAndTheWindow) {
@@ -66,6 +66,36 @@ TEST(MainForm, TheAddedButtonsSitInTheStepsGroupOverNoOtherControl) {
   }
 }
 
+TEST(MainForm, TheRunSettingsPositionsButtonAndStatusLineSitOverNoOtherControl) {
+  namespace M = MainControls;
+  struct Added {
+    std::string_view name;
+    ControlKind kind;
+    std::string_view text;
+  };
+  const Added added[] = {
+      {"透明标签速度", ControlKind::Label, "速度"},     {M::SpeedBox, ControlKind::EditBox, "1"},
+      {"透明标签随机", ControlKind::Label, "随机"},     {M::VariationBox, ControlKind::EditBox, "0"},
+      {"透明标签百分比", ControlKind::Label, "%"},     {M::ShowPositionsButton, ControlKind::Button, "显示位置"},
+      {M::RunStatus, ControlKind::Label, ""},
+  };
+  for (const Added& a : added) {
+    const ControlLayout* mine = main_form().find(a.name);
+    ASSERT_NE(mine, nullptr) << a.name;
+    EXPECT_EQ(mine->kind, a.kind) << a.name;
+    EXPECT_EQ(mine->text, a.text) << a.name;
+    const Place p = on_window(*mine);
+    EXPECT_LE(p.x + p.width, main_form().place.width) << a.name;
+    for (const ControlLayout& c : main_form().controls) {
+      if (c.name == a.name || c.name == mine->parent || c.kind == ControlKind::Timer) continue;
+      EXPECT_FALSE(overlap(p, on_window(c))) << a.name << " over " << c.name;
+    }
+  }
+  // Grouped controls stay inside their group box (checked above); the status line is
+  // below the list it reports on.
+  EXPECT_GE(main_form().find(M::RunStatus)->place.y, 113 + 459);
+}
+
 TEST(MainForm, DropDownListsHoldTheStepWordsInOrder) {
   const std::pair<std::string_view, std::vector<std::string>> lists[] = {
       {"组合框2", {"左键", "中键", "右键"}},
@@ -88,7 +118,8 @@ TEST(MainForm, RunModeStartsWithCountCheckedAndItsBoxEnabled) {
   EXPECT_TRUE(f.find(MainControls::IntervalBox)->style & ControlStyle::Disabled);
   ASSERT_EQ(f.menus.size(), 1u);
   EXPECT_EQ(f.menus[0].name, " 删除菜单 ");
-  EXPECT_EQ(f.menus[0].items.size(), 5u);
+  ASSERT_EQ(f.menus[0].items.size(), 6u);
+  EXPECT_EQ(f.menus[0].items[5], "从此行执行") << "after the list editor's five";
 }
 
 }  // namespace

@@ -34,6 +34,15 @@ class NoKeys : public KeyStateSource {
   void read(const KeySet&, KeyStateSnapshot& snapshot) override { snapshot = {}; }
 };
 
+class ListedOverlay : public PositionOverlay {
+ public:
+  void show(std::vector<ScriptPosition> positions) override { shown_positions = std::move(positions); up = true; }
+  void hide() override { up = false; }
+  bool shown() const override { return up; }
+  std::vector<ScriptPosition> shown_positions;
+  bool up = false;
+};
+
 class MainWindowHandlersTest : public ::testing::Test {
  protected:
   ProcessState process;
@@ -54,9 +63,10 @@ class MainWindowHandlersTest : public ::testing::Test {
   FakeScreen screen{clock, {0, 0, 100, 100}, 0};
   NoKeys keys;
   MemoryModelessWindow run_end_window{run_end_notice_form()};
+  ListedOverlay overlay;
   MainWindowHandlers handlers{{process, script, form, events, gui, cursor, code_edit_window,
                                [this](ScreenPoint p) { menus.push_back(p); }, input, waiter, stop, files, prompts,
-                               "C:\\prog\\data", more_steps_window, screen, keys, screen, clock,
+                               overlay, "C:\\prog\\data", more_steps_window, screen, keys, screen, clock,
                                run_end_window}};
 };
 
@@ -174,6 +184,110 @@ TEST_F(MainWindowHandlersTest, TheSchemeButtonsSaveLoadAndDeleteInTheDataFolder)
   events.click("按钮删除方案");
   EXPECT_EQ(files.files.count("C:\\prog\\data\\dated.vorn"), 0u);
   EXPECT_TRUE(prompts.failures.empty());
+}
+
+TEST_F(MainWindowHandlersTest, TheStatusLineAndTheRunningRowFollowTheRunOnlyOnTheGuiThread) {
+  namespace M = MainControls;
+  script.append_code_line(R"(["等待时间","100","毫秒",""])");
+  script.append_code_line(R"(["等待时间","200","毫秒",""])");
+  script.select(0);
+  form.set_text(M::CountBox, "2");
+  struct Seen {
+    std::string status;
+    int running_row;
+    int32_t refresh;
+  };
+  std::vector<Seen> in_waits, after_ticks;
+  waiter.during_wait = [&](int32_t) {
+    in_waits.push_back({form.text(M::RunStatus), script.running_row(), form.timer_period(M::RunStatusClock)});
+    gui.run_pending();  // the GUI thread's turn
+    events.tick(M::RunStatusClock);
+    after_ticks.push_back({form.text(M::RunStatus), script.running_row(), form.timer_period(M::RunStatusClock)});
+  };
+  events.click(M::StartButton);
+  ASSERT_EQ(after_ticks.size(), 4u);
+  EXPECT_EQ(in_waits[0].status, "") << "nothing shown from the run's own thread";
+  EXPECT_EQ(in_waits[0].running_row, -1);
+  EXPECT_EQ(in_waits[0].refresh, 0);
+  const std::vector<std::pair<std::string, int>> expected = {
+      {"第 1 / 2 遍　第 1 / 2 行", 0}, {"第 1 / 2 遍　第 2 / 2 行", 1},
+      {"第 2 / 2 遍　第 1 / 2 行", 0}, {"第 2 / 2 遍　第 2 / 2 行", 1}};
+  for (size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(after_ticks[i].status.substr(0, expected[i].first.size()), expected[i].first) << i;
+    EXPECT_EQ(after_ticks[i].running_row, expected[i].second) << i;
+    EXPECT_EQ(after_ticks[i].refresh, RunWatch::refresh_ms) << i;
+  }
+  EXPECT_EQ(script.selection(), 0) << "the person's selection stays";
+
+  gui.run_pending();
+  EXPECT_EQ(form.text(M::RunStatus).substr(0, std::string("执行完毕").size()), "执行完毕");
+  EXPECT_EQ(script.running_row(), -1);
+  EXPECT_EQ(form.timer_period(M::RunStatusClock), 0) << "no refresh between runs";
+
+  waiter.during_wait = [&](int32_t) { events.click(M::StartButton); };
+  events.click(M::StartButton);
+  gui.run_pending();
+  EXPECT_EQ(form.text(M::RunStatus).substr(0, std::string("已停止").size()), "已停止");
+}
+
+TEST_F(MainWindowHandlersTest, RunFromThisRowStartsAtTheSelectedRow) {
+  for (const char* key : {"F7", "F8", "F9"}) script.append_code_line(std::string(R"(["键盘按键","单按",")") + key + R"(",""])");
+  auto keys_down = [&] {
+    std::vector<int32_t> keys;
+    for (const InputRecord& r : input.events())
+      if (r.kind == "key" && !(r.flags & 2)) keys.push_back(r.a);
+    return keys;
+  };
+  events.choose(MainControls::ListMenu, MainControls::RunFromRow);
+  EXPECT_TRUE(keys_down().empty()) << "no row selected, no run";
+  script.select(1);
+  events.choose(MainControls::ListMenu, MainControls::RunFromRow);
+  EXPECT_EQ(keys_down(), (std::vector<int32_t>{0x77, 0x78}));
+  EXPECT_FALSE(process.run_active);
+}
+
+TEST_F(MainWindowHandlersTest, ShowPositionsTogglesTheOverlayAndARunPutsItAway) {
+  script.append_code_line(R"(["鼠标移动","10","20",""])");
+  script.append_code_line(R"(["等待时间","5","毫秒",""])");
+  script.append_code_line(R"(["鼠标轨迹","30","40",""])");
+  events.click(MainControls::ShowPositionsButton);
+  EXPECT_TRUE(overlay.up);
+  EXPECT_EQ(overlay.shown_positions, (std::vector<ScriptPosition>{{0, {10, 20}}, {2, {30, 40}}}));
+  events.click(MainControls::ShowPositionsButton);
+  EXPECT_FALSE(overlay.up);
+
+  events.click(MainControls::ShowPositionsButton);
+  events.click(MainControls::StartButton);
+  gui.run_pending();
+  EXPECT_FALSE(overlay.up);
+}
+
+TEST_F(MainWindowHandlersTest, SpeedAndVariationAreKeptWithTheWindowsState) {
+  files.folders.insert("C:");
+  files.folders.insert("C:\\prog");
+  files.folders.insert("C:\\prog\\data");
+  form.set_text(MainControls::SpeedBox, "2.5");
+  form.set_text(MainControls::VariationBox, "20");
+  form.set_text(MainControls::CountBox, "0");
+  events.click(MainControls::StartButton);
+  gui.run_pending();
+  const std::string& kept = files.files.at("C:\\prog\\data\\setsoft.ini");
+  EXPECT_NE(kept.find("编辑框速度=2.5"), std::string::npos) << kept;
+  EXPECT_NE(kept.find("编辑框随机=20"), std::string::npos) << kept;
+  EXPECT_EQ(kept.find("编辑框3次数"), std::string::npos) << "only the run's pace is kept";
+
+  MemoryForm next{main_form()};
+  MemoryFormEvents next_events;
+  MainWindowHandlers next_handlers{{process, script, next, next_events, gui, cursor, code_edit_window,
+                                    [](ScreenPoint) {}, input, waiter, stop, files, prompts, overlay,
+                                    "C:\\prog\\data"}};
+  EXPECT_EQ(next.text(MainControls::SpeedBox), "2.5");
+  EXPECT_EQ(next.text(MainControls::VariationBox), "20");
+
+  form.set_text(MainControls::SpeedBox, "3");
+  events.close();
+  EXPECT_NE(files.files.at("C:\\prog\\data\\setsoft.ini").find("编辑框速度=3"), std::string::npos)
+      << "also saved when the window closes";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <imm.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -118,7 +119,10 @@ TEST_F(MainWindow, EveryControlHasItsClassPlaceTextAndInitialState) {
       default: EXPECT_EQ(window_text(w), c.text);
     }
   }
-  EXPECT_EQ(windows, static_cast<int>(form.controls.size()) - 1);  // all but the timer
+  const auto timers = std::count_if(form.controls.begin(), form.controls.end(),
+                                    [](const ControlLayout& c) { return c.kind == ControlKind::Timer; });
+  EXPECT_EQ(timers, 2);  // the run mode's clock and the status line's
+  EXPECT_EQ(windows, static_cast<int>(form.controls.size() - timers));  // all but the timers
 }
 
 // What the system sends when the window moves to a monitor of another scale.
@@ -187,7 +191,7 @@ TEST_F(MainWindow, TheScriptListIsAVirtualReportWithFullRowSingleSelectionAndNoS
   EXPECT_EQ(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0), 0);
 }
 
-TEST_F(MainWindow, TheListMenuShowsItsFiveItemsInOrder) {
+TEST_F(MainWindow, TheListMenuShowsItsItemsInOrder) {
   std::vector<std::string> shown;
   {
     MenuRobot robot([&](HWND menu) {
@@ -198,7 +202,7 @@ TEST_F(MainWindow, TheListMenuShowsItsFiveItemsInOrder) {
     GetWindowRect(main.control(MainControls::ScriptList), &r);
     main.form.popup_menu(MainControls::ListMenu, r.left + 20, r.top + 40);
   }
-  EXPECT_EQ(shown, (std::vector<std::string>{"编辑代码", "删除代码", "上移", "下移", "全部删除"}));
+  EXPECT_EQ(shown, (std::vector<std::string>{"编辑代码", "删除代码", "上移", "下移", "全部删除", "从此行执行"}));
 }
 
 TEST_F(MainWindow, TheRadioButtonsFormOneGroupAndSwitchTheRunModeBoxes) {

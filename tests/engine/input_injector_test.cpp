@@ -170,6 +170,13 @@ TEST_F(InputInjectorTest, WalkMovesOnePixelPerAxisAndPausesAfterEveryStep) {
   EXPECT_EQ(sink.times(), (std::vector<int64_t>{0, 0, 7, 14, 21}));
 }
 
+TEST_F(InputInjectorTest, AFasterWalkMovesSeveralPixelsPerStepWithoutPassingTheTarget) {
+  sink.place_cursor({100, 100});
+  injector.walk_cursor(107, 97, 1, 3);
+  EXPECT_EQ(sink.events(), (R{cursor(100, 100), cursor(103, 97), cursor(106, 97), cursor(107, 97), cursor(107, 97)}));
+  EXPECT_EQ(waiter.waits().size(), 4u);
+}
+
 TEST_F(InputInjectorTest, WalkUpAndLeftIsDiagonalThenStraight) {
   sink.place_cursor({10, 10});
   injector.walk_cursor(7, 9, 1);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <future>
 #include <thread>
 
@@ -72,7 +73,8 @@ class RunControlTest : public ::testing::Test {
   InputInjector injector{held, waiter, desktop};
   StepInterpreter interpreter{list, injector, waiter};
   std::atomic<bool> run_active{false};
-  RunControl run{form, interpreter, run_active, stop, held};
+  RunProgress progress{[this] { return clock.now_ms(); }};
+  RunControl run{form, interpreter, run_active, stop, held, progress};
 };
 
 TEST_F(RunControlTest, TheFormStartsInCountModeWithOnePass) {
@@ -401,6 +403,112 @@ TEST_F(RunControlTest, KeysARunLeftHeldAreNoLongerItsOwnOnceItEndedByItself) {
   held.take_own_keys();
   EXPECT_FALSE(held.take_own_keys().held[65]) << "the hotkeys read it as the person makes it";
   EXPECT_TRUE(held.held_keys()[65]) << "and it stays held";
+}
+
+// The rows a run went through, in order, from the progress it reports in its waits.
+TEST_F(RunControlTest, StartingAtARowSkipsTheRowsAboveInTheFirstPassOnly) {
+  script({wait_row(1), wait_row(2), wait_row(3)});
+  std::vector<int32_t> rows_seen;
+  waiter.during_wait = [&](int32_t) { rows_seen.push_back(progress.snapshot().row); };
+
+  count_mode("2");
+  run.start_at_row(1);
+  EXPECT_EQ(rows_seen, (std::vector<int32_t>{1, 2, 0, 1, 2})) << "count mode";
+  EXPECT_FALSE(run_active);
+
+  rows_seen.clear();
+  interval_mode("1000");
+  run.start_at_row(2);
+  events.tick(C::Clock);
+  events.tick(C::Clock);
+  run.start_at_row(1);  // during a run: nothing
+  events.tick(C::Clock);
+  EXPECT_EQ(rows_seen, (std::vector<int32_t>{2, 0, 1, 2, 0, 1, 2})) << "interval mode";
+  run.toggle();
+  EXPECT_FALSE(run_active);
+
+  rows_seen.clear();
+  count_mode("1");
+  run.toggle();
+  EXPECT_EQ(rows_seen, (std::vector<int32_t>{0, 1, 2})) << "the next run starts at the top";
+  run.start_at_row(7);
+  EXPECT_TRUE(rows_seen.size() == 3 && !run_active) << "a row below the last runs nothing";
+}
+
+TEST_F(RunControlTest, TheProgressFollowsThePassesAndRowsAndKeepsHowTheRunEnded) {
+  script({wait_row(10), wait_row(20)});
+  std::vector<RunSnapshot> seen;
+  waiter.during_wait = [&](int32_t) { seen.push_back(progress.snapshot()); };
+  count_mode("2");
+  run.toggle();
+  ASSERT_EQ(seen.size(), 4u);
+  EXPECT_EQ((std::vector<int32_t>{seen[0].pass, seen[1].pass, seen[2].pass, seen[3].pass}),
+            (std::vector<int32_t>{1, 1, 2, 2}));
+  EXPECT_EQ((std::vector<int32_t>{seen[0].row, seen[1].row, seen[2].row, seen[3].row}),
+            (std::vector<int32_t>{0, 1, 0, 1}));
+  EXPECT_EQ(seen[3].passes, 2);
+  EXPECT_EQ(seen[3].rows, 2);
+  EXPECT_EQ(seen[3].elapsed_ms, 40) << "the waits before it, on the run's clock";
+  EXPECT_FALSE(progress.snapshot().running);
+  EXPECT_EQ(progress.snapshot().end, RunEnd::finished());
+  EXPECT_EQ(progress.snapshot().elapsed_ms, 60);
+
+  waiter.during_wait = [&](int32_t) { run.toggle(); };
+  run.toggle();
+  EXPECT_EQ(progress.snapshot().end, RunEnd::stopped()) << "stopped by the button";
+
+  waiter.during_wait = [&](int32_t) { run.end_run(RunEnd::timed_out(progress.snapshot().row)); };
+  script({wait_row(10), wait_row(20), click_row});
+  run.start_at_row(1);
+  EXPECT_FALSE(run_active);
+  EXPECT_EQ(caption(), start_caption);
+  EXPECT_EQ(clicks(), 0) << "the run ended at the row that gave up";
+  EXPECT_EQ(progress.snapshot().end, RunEnd::timed_out(1));
+
+  waiter.during_wait = {};
+  interval_mode("1000");
+  run.toggle();
+  EXPECT_TRUE(progress.snapshot().running);
+  EXPECT_EQ(progress.snapshot().passes, 0) << "an interval run has no number of passes";
+  run.toggle();
+  EXPECT_EQ(progress.snapshot().end, RunEnd::stopped());
+}
+
+TEST_F(RunControlTest, TheSpeedAndVariationBoxesPaceTheWaitsOfTheRun) {
+  script({wait_row(1000), wait_row(3)});
+  struct Case {
+    const char* speed;
+    const char* variation;
+    std::vector<int32_t> waits;
+  };
+  const std::vector<Case> cases = {
+      {"1", "0", {1000, 3}},
+      {"", "", {1000, 3}},
+      {"2", "0", {500, 2}},
+      {"0.5", "0", {2000, 6}},
+      {"20", "0", {100, 0}},
+  };
+  for (const Case& c : cases) {
+    form.set_text(C::SpeedBox, c.speed);
+    form.set_text(C::VariationBox, c.variation);
+    size_t before = waiter.waits().size();
+    run.toggle();
+    std::vector<int32_t> waits;
+    for (size_t i = before; i < waiter.waits().size(); ++i) waits.push_back(waiter.waits()[i].ms);
+    EXPECT_EQ(waits, c.waits) << c.speed << " " << c.variation;
+  }
+  form.set_text(C::SpeedBox, "1");
+  form.set_text(C::VariationBox, "50");
+  count_mode("200");
+  size_t before = waiter.waits().size();
+  run.toggle();
+  std::vector<int32_t> long_waits;
+  for (size_t i = before; i < waiter.waits().size(); i += 2) long_waits.push_back(waiter.waits()[i].ms);
+  auto [least, most] = std::minmax_element(long_waits.begin(), long_waits.end());
+  EXPECT_GE(*least, 500);
+  EXPECT_LE(*most, 1500);
+  EXPECT_LT(*most - *least, 1001);
+  EXPECT_GT(*most - *least, 500) << "each wait drawn afresh";
 }
 
 }  // namespace

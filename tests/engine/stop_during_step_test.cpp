@@ -126,7 +126,8 @@ class StopDuringStep : public ::testing::Test {
   InputInjector injector{gate, waiter, desktop};
   StepInterpreter interpreter{list, injector, waiter};
   std::atomic<bool> run_active{false};
-  RunControl run{form, interpreter, run_active, stop, held};
+  RunProgress progress{[] { return int64_t{0}; }};
+  RunControl run{form, interpreter, run_active, stop, held, progress};
 };
 
 const std::string click_row = R"(["鼠标按键","左键","单击",""])";

@@ -180,7 +180,8 @@ TEST_F(Typing, AStopFromAnotherThreadCutsALongTextShort) {
     InputInjector run_injector(run_held, waiter, desktop);
     StepInterpreter interpreter(list, run_injector, waiter);
     std::atomic<bool> run_active{false};
-    RunControl run(form, interpreter, run_active, stop, run_held);
+    RunProgress progress([] { return int64_t{0}; });
+    RunControl run(form, interpreter, run_active, stop, run_held, progress);
 
     system.pieces = 0;
     std::atomic<bool> pass_over{false}, stop_over{false};

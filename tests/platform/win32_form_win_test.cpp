@@ -285,7 +285,7 @@ class Win32FormMenu : public Win32FormTest {
  protected:
   std::vector<std::string> pick(const std::vector<WPARAM>& keys) {
     std::vector<std::string> ran;
-    for (std::string_view item : {"编辑代码", "删除代码", "上移", "下移", "全部删除"})
+    for (std::string_view item : main_form().menus.front().items)
       form.on_menu_item(MainControls::ListMenu, item, [&ran, item] { ran.emplace_back(item); });
     MenuRobot robot([&](HWND menu) { MenuRobot::press(menu, keys); });
     RECT r;
@@ -304,7 +304,7 @@ TEST_F(Win32FormMenu, ThePickedItemsHandlerRunsAlone) {
 
 TEST_F(Win32FormMenu, TheFirstAndLastItemsCanBePicked) {
   EXPECT_EQ(pick({VK_DOWN, VK_RETURN}), (std::vector<std::string>{"编辑代码"}));
-  EXPECT_EQ(pick({VK_UP, VK_RETURN}), (std::vector<std::string>{"全部删除"}));
+  EXPECT_EQ(pick({VK_UP, VK_RETURN}), (std::vector<std::string>{"从此行执行"}));
 }
 
 TEST_F(Win32FormMenu, DismissingTheMenuRunsNothing) { EXPECT_TRUE(pick({VK_ESCAPE}).empty()); }

@@ -102,7 +102,8 @@ class RecordingListener : public ScriptListListener {
   void rows_changed() override { ++rows; }
   void selection_changed() override { ++selections; }
   void scroll_into_view(int row) override { scrolled.push_back(row); }
-  int rows = 0, selections = 0;
+  void running_row_changed() override { ++running; }
+  int rows = 0, selections = 0, running = 0;
   std::vector<int> scrolled;
 };
 
@@ -117,6 +118,21 @@ TEST_F(ScriptListOfThree, TellsItsViewAndScrollsNewRowsIntoView) {
   list.clear();
   list.clear();  // an empty list changes nothing
   EXPECT_EQ(view.rows, 3);
+}
+
+TEST_F(ScriptListOfThree, TheRunningRowIsMarkedApartFromTheSelection) {
+  RecordingListener view;
+  list.set_listener(&view);
+  list.select(2);
+  EXPECT_EQ(list.running_row(), -1);
+  list.mark_running_row(1);
+  list.mark_running_row(1);  // no change, no news
+  EXPECT_EQ(list.running_row(), 1);
+  EXPECT_EQ(list.selection(), 2);
+  list.mark_running_row(-7);
+  EXPECT_EQ(list.running_row(), -1);
+  EXPECT_EQ(view.running, 2);
+  EXPECT_EQ(view.selections, 1);
 }
 
 TEST_F(ScriptListOfThree, ReplacingWithCodeLinesIsOneChangeShownFromTheTop) {
