@@ -3,7 +3,6 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/key_syntax.h"
 #include "engine/step_codes.h"
 #include "engine/typist.h"
 #include "platform/codepage.h"
@@ -109,5 +108,5 @@ void InputInjector::walk_cursor(int32_t x, int32_t y, int32_t step_pause_ms) {
 }
 
 void InputInjector::type_text(std::string_view text) {
-  type_keys(sink_, KeySyntax::escape_literals(codepage::to_utf16(text)));
+  type_keys(sink_, codepage::to_utf16(text));
 }

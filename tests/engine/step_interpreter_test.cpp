@@ -110,7 +110,7 @@ TEST(StepInterpreter, TypeTextStep) {
   check({
       {"text", {R"(["输入文本","a+b中",""])"}, units(u"a+b中")},
       {"empty text types nothing", {R"(["输入文本","",""])"}, {}},
-      {"rejected syntax types nothing", {R"(["输入文本","{ENTER",""])"}, {}},
+      {"a brace that opens no key types as itself", {R"(["输入文本","{ENTER",""])"}, units(u"{ENTER")},
   });
 }
 
