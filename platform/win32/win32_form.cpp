@@ -45,6 +45,10 @@ std::string Win32Form::text(std::string_view name) const {
   return on_window_thread([&] { return window_text(control(name)); });
 }
 
+std::u16string Win32Form::wide_text(std::string_view name) const {
+  return on_window_thread([&] { return window_wide_text(control(name)); });
+}
+
 void Win32Form::set_text(std::string_view name, std::string_view text) {
   on_window_thread([&] { set_window_text(control(name), text); });
 }

@@ -141,4 +141,12 @@ TEST_F(CodeEditDialogTest, ALoadedRowStaysWithoutNumberAndDisplayText) {
   EXPECT_EQ(list.row(3), (ScriptRow{"", "", "M"}));
 }
 
+TEST_F(CodeEditDialogTest, ModifyKeepsCharactersOutsideTheCodePageAsCodePoints) {
+  list.select(0);
+  dialog.open();
+  window.form().set_wide_text("编辑框1", u"[\"输入文本\",\"a\U0001F600b\",\"\"]");
+  window.click("按钮1");
+  EXPECT_EQ(list.code_line(0), R"(["输入文本","a{U+1F600}b",""])");
+}
+
 }  // namespace
