@@ -1,6 +1,7 @@
 #include "script/code_edit_dialog.h"
 
 #include "script/code_edit_controls.h"
+#include "script/code_line_breaks.h"
 #include "script/code_point_spelling.h"
 #include "script/trim_spaces.h"
 
@@ -17,6 +18,6 @@ void CodeEditDialog::open() {
 void CodeEditDialog::modify(Form& dialog) {
   int row = list_.selection();
   std::string typed = spell_outside_code_page(dialog.wide_text(CodeEditControls::TextBox));
-  if (row >= 0) list_.set_code_line(row, trim_spaces(typed));
+  if (row >= 0) list_.set_code_line(row, trim_spaces(without_line_breaks(typed)));
   window_.close();
 }
