@@ -3,9 +3,9 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/step_codes.h"
 #include "engine/typist.h"
 #include "platform/codepage.h"
+#include "script/step_codes.h"
 
 namespace {
 

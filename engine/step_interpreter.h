@@ -6,12 +6,9 @@
 #include <functional>
 
 #include "engine/input_injector.h"
+#include "engine/step_actions.h"
 #include "platform/waiter.h"
 #include "script/script_list.h"
-
-// The pause after each one-pixel step of a mouse trajectory: a walk of d pixels
-// glides in about d milliseconds.
-inline constexpr int32_t walk_step_pause_ms = 1;
 
 class StepInterpreter {
  public:

@@ -1,7 +1,5 @@
 #include "script/code_line.h"
 
-#include <initializer_list>
-
 #include "platform/codepage.h"
 
 namespace {
@@ -26,12 +24,19 @@ namespace CodeLine {
 
 std::string build(std::string_view keyword, std::string_view a1, std::string_view a2, std::string_view a3,
                   std::string_view a4, std::string_view a5) {
+  const std::string_view fields[] = {a1, a2, a3, a4, a5};
+  return build(keyword, fields);
+}
+
+std::string build(std::string_view keyword, std::span<const std::string_view> fields) {
   std::string line = "[\"";
-  for (std::string_view field : {keyword, a1, a2, a3, a4, a5}) {
-    if (field.empty()) continue;
+  auto add = [&line](std::string_view field) {
+    if (field.empty()) return;
     append_escaped(line, field);
     line += "\",\"";
-  }
+  };
+  add(keyword);
+  for (std::string_view field : fields) add(field);
   line += "\"]";
   return line;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The one-line JSON form of a step: keyword first, every non-empty field followed by
 // a separator, so the array always ends with an empty element.
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -10,5 +11,6 @@ namespace CodeLine {
 // reader gives back the field that was put in; other bytes are copied unchanged.
 std::string build(std::string_view keyword, std::string_view a1 = {}, std::string_view a2 = {},
                   std::string_view a3 = {}, std::string_view a4 = {}, std::string_view a5 = {});
+std::string build(std::string_view keyword, std::span<const std::string_view> fields);
 
 }  // namespace CodeLine

@@ -1,53 +1,34 @@
 #include "script/step.h"
 
+#include <array>
+
 #include "script/code_line.h"
-#include "script/text_to_int.h"
+#include "script/step_kind.h"
 
 namespace Steps {
 
-namespace {
-std::string quoted(std::string_view label, std::string_view value) {
-  std::string s = "按键 - [ ";
-  s += label;
-  s += " ] \"";
-  s += value;
-  s += "\"";
-  return s;
+Step make(const StepKind& kind, std::span<const std::string_view> elements) {
+  return {StepKinds::display_text(kind, elements), CodeLine::build(kind.keyword, elements)};
 }
-}  // namespace
 
-Step mouse_move(std::string_view x, std::string_view y) {
-  std::string display = "鼠标移动 ";
-  display += x;
-  display += ",";
-  display += y;
-  display += " ";
-  return {display, CodeLine::build(StepKeyword::MouseMove, x, y)};
-}
+Step mouse_move(std::string_view x, std::string_view y) { return make(StepKinds::MouseMove, std::array{x, y}); }
 
 Step mouse_button(std::string_view button, std::string_view action) {
-  std::string display = "鼠标 -  ";
-  display += button;
-  display += action;
-  display += " ";
-  return {display, CodeLine::build(StepKeyword::MouseButton, button, action)};
+  return make(StepKinds::MouseButton, std::array{button, action});
 }
 
 Step key(std::string_view action, std::string_view key_name) {
-  return {quoted(action, key_name), CodeLine::build(StepKeyword::Key, action, key_name)};
+  return make(StepKinds::Key, std::array{action, key_name});
 }
 
 Step wait(std::string_view milliseconds) {
-  return {"等待时间 -  " + std::to_string(text_to_int(milliseconds)),
-          CodeLine::build(StepKeyword::Wait, milliseconds, milliseconds_word)};
+  return make(StepKinds::Wait, std::array{milliseconds, StepWords::milliseconds[0].word});
 }
 
 Step key_combination(std::string_view combination) {
-  return {quoted("组合", combination), CodeLine::build(StepKeyword::KeyCombination, combination)};
+  return make(StepKinds::KeyCombination, std::array{combination});
 }
 
-Step typed_text(std::string_view text) {
-  return {quoted("输入", text), CodeLine::build(StepKeyword::TypeText, text)};
-}
+Step typed_text(std::string_view text) { return make(StepKinds::TypeText, std::array{text}); }
 
 }  // namespace Steps

@@ -1,19 +1,10 @@
 #pragma once
-// The step kinds, their keywords and the two texts of a row that the editor adds.
+// The two texts of a row that the editor adds, made from a step kind (step_kind.h).
+#include <span>
 #include <string>
 #include <string_view>
 
-namespace StepKeyword {
-inline constexpr std::string_view MouseMove = "鼠标移动";
-inline constexpr std::string_view MouseButton = "鼠标按键";
-inline constexpr std::string_view Key = "键盘按键";
-inline constexpr std::string_view Wait = "等待时间";
-inline constexpr std::string_view KeyCombination = "组合按键";
-inline constexpr std::string_view TypeText = "输入文本";
-inline constexpr std::string_view MouseTrajectory = "鼠标轨迹";
-}  // namespace StepKeyword
-
-inline constexpr std::string_view milliseconds_word = "毫秒";
+struct StepKind;
 
 struct Step {
   std::string display_text;
@@ -22,6 +13,8 @@ struct Step {
 };
 
 namespace Steps {
+Step make(const StepKind& kind, std::span<const std::string_view> elements);
+
 Step mouse_move(std::string_view x, std::string_view y);
 Step mouse_button(std::string_view button, std::string_view action);
 Step key(std::string_view action, std::string_view key_name);

@@ -4,7 +4,7 @@
 
 #include <climits>
 
-#include "engine/step_codes.h"
+#include "script/step_codes.h"
 #include "tests/engine/injection_rig.h"
 
 namespace {

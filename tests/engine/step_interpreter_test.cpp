@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "script/step.h"
+#include "script/step_kind.h"
 #include "tests/engine/injection_rig.h"
 
 namespace {
@@ -122,6 +124,28 @@ TEST(StepInterpreter, RowsThatAreNotStepsAreSkipped) {
       {"an object", {R"({"a":"鼠标按键"})"}, {}},
       {"an empty list", {}, {}},
   });
+}
+
+// A row made from each declared kind, with an element its reading accepts, reaches
+// that kind's action.
+TEST(StepInterpreter, EveryDeclaredKindActs) {
+  auto sample = [](const StepElement& e) -> std::string_view {
+    switch (e.reading) {
+      case ElementReading::Number:
+      case ElementReading::TextNumber: return "5";
+      case ElementReading::KeyName: return "A";
+      case ElementReading::KeyCombination: return "Ctrl + A";
+      case ElementReading::TypedText: return "a";
+      default: return e.words.empty() ? "" : e.words.front().word;
+    }
+  };
+  for (const StepKind* kind : StepKinds::all) {
+    std::vector<std::string_view> elements;
+    for (const StepElement& e : kind->elements()) elements.push_back(sample(e));
+    Pass pass({Steps::make(*kind, elements).code_line});
+    pass.run();
+    EXPECT_FALSE(pass.sink.events().empty() && pass.waiter.waits().empty()) << kind->keyword;
+  }
 }
 
 TEST(StepInterpreter, CurrentCodesPersistWithinAPass) {

@@ -7,6 +7,7 @@
 #include "json/json_document.h"
 #include "script/code_line.h"
 #include "script/step.h"
+#include "script/step_kind.h"
 
 namespace {
 
@@ -64,17 +65,17 @@ TEST(JsonCodeLines, TheEditorsStepsReadAsTheInterpreterReadsThem) {
   JsonDocument doc;
   ASSERT_TRUE(doc.parse());
   ASSERT_TRUE(doc.parse_into(Steps::mouse_move("-120", "455").code_line));
-  EXPECT_EQ(doc.get_text("[0]"), StepKeyword::MouseMove);
+  EXPECT_EQ(doc.get_text("[0]"), StepKinds::MouseMove.keyword);
   EXPECT_EQ(doc.get_int("[1]"), -120);
   EXPECT_EQ(doc.get_int("[2]"), 455);
   ASSERT_TRUE(doc.parse_into(Steps::wait("200").code_line));
-  EXPECT_EQ(doc.get_text("[0]"), StepKeyword::Wait);
+  EXPECT_EQ(doc.get_text("[0]"), StepKinds::Wait.keyword);
   EXPECT_EQ(doc.get_text("[1]"), "200");
   ASSERT_TRUE(doc.parse_into(Steps::key("按住", "\\").code_line));
   EXPECT_EQ(doc.get_text("[1]"), "按住");
   EXPECT_EQ(doc.get_text("[2]"), "\\");
   ASSERT_TRUE(doc.parse_into(R"(["鼠标轨迹","300","400"])"));
-  EXPECT_EQ(doc.get_text("[0]"), StepKeyword::MouseTrajectory);
+  EXPECT_EQ(doc.get_text("[0]"), StepKinds::MouseTrajectory.keyword);
   EXPECT_EQ(doc.get_int("[1]"), 300);
   EXPECT_EQ(doc.get_int("[2]"), 400);
   ASSERT_TRUE(doc.parse_into(Steps::mouse_move("", "").code_line));

@@ -5,12 +5,12 @@
 
 #include "engine/held_input_tracker.h"
 #include "engine/input_injector.h"
-#include "engine/step_codes.h"
 #include "engine/step_interpreter.h"
 #include "engine/typist.h"
 #include "platform/win32/win32_input_sink.h"
 #include "platform/win32/win32_virtual_desktop.h"
 #include "platform/win32/win32_waiter.h"
+#include "script/step_codes.h"
 #include "testkit/qpc_clock_win.h"
 #include "tests/platform/recorder_window_test_win.h"
 #include "tests/support/message_pump_win.h"

@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "script/step.h"
+#include "script/step_kind.h"
 
 namespace {
 
 TEST(CodeLine, KeywordLiteralsAreCodePage936Bytes) {
   // "鼠标移动" in code page 936; proves the build's execution character set.
-  EXPECT_EQ(std::string(StepKeyword::MouseMove), "\xCA\xF3\xB1\xEA\xD2\xC6\xB6\xAF");
+  EXPECT_EQ(std::string(StepKinds::MouseMove.keyword), "\xCA\xF3\xB1\xEA\xD2\xC6\xB6\xAF");
   EXPECT_EQ(std::string("毫秒"), "\xBA\xC1\xC3\xEB");
   EXPECT_EQ(std::string("　"), "\xA1\xA1");
 }

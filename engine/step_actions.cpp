@@ -1,0 +1,90 @@
+#include "engine/step_actions.h"
+
+#include <vector>
+
+#include "engine/key_combination.h"
+#include "script/key_names.h"
+#include "script/step_kind.h"
+#include "script/text_to_int.h"
+
+namespace {
+
+constexpr std::string_view element_paths[max_step_elements] = {"[1]", "[2]", "[3]", "[4]", "[5]"};
+
+// A row's elements, each read as its kind declares.
+class Row {
+ public:
+  Row(const JsonDocument& doc, const StepKind& kind) : doc_(doc), kind_(kind) {}
+
+  std::string text(int e) const { return doc_.get_text(element_paths[e]); }
+  int32_t number(int e) const {
+    return kind_.element_slots[e].reading == ElementReading::Number ? doc_.get_int(element_paths[e])
+                                                                      : text_to_int(text(e));
+  }
+  int32_t word_code(int e) const { return StepWords::code_of(kind_.element_slots[e].words, text(e)); }
+  int32_t key_code(int e) const { return KeyNameTable::code_for_name(text(e)); }
+
+ private:
+  const JsonDocument& doc_;
+  const StepKind& kind_;
+};
+
+void keep_if_known(int32_t& code, int32_t word_code) {
+  if (word_code != 0) code = word_code;
+}
+
+struct StepAction {
+  const StepKind* kind;
+  void (*run)(const Row& row, PassState& pass);
+};
+
+// One action per kind, the most frequent kinds first: a row looks its kind up here.
+constexpr StepAction actions[] = {
+    {&StepKinds::MouseButton,
+     [](const Row& row, PassState& pass) {
+       keep_if_known(pass.button, row.word_code(0));
+       keep_if_known(pass.mouse_action, row.word_code(1));
+       pass.injector.mouse_button(pass.button, pass.mouse_action);
+     }},
+    {&StepKinds::Wait, [](const Row& row, PassState& pass) { pass.waiter.paced_wait(row.number(0)); }},
+    {&StepKinds::MouseMove,
+     [](const Row& row, PassState& pass) { pass.injector.move_cursor_absolute(row.number(0), row.number(1)); }},
+    {&StepKinds::Key,
+     [](const Row& row, PassState& pass) {
+       keep_if_known(pass.key_action, row.word_code(0));
+       pass.injector.key_event(row.key_code(1), pass.key_action, true);
+     }},
+    {&StepKinds::KeyCombination,
+     [](const Row& row, PassState& pass) {
+       std::vector<CombinationKey> keys = combination_keys(row.text(0));
+       for (const CombinationKey& k : keys) pass.injector.key_event(k.key_code, KeyAction::Down, k.extended);
+       for (const CombinationKey& k : keys) pass.injector.key_event(k.key_code, KeyAction::Up, k.extended);
+     }},
+    {&StepKinds::MouseTrajectory,
+     [](const Row& row, PassState& pass) {
+       pass.injector.walk_cursor(row.number(0), row.number(1), walk_step_pause_ms);
+     }},
+    {&StepKinds::TypeText, [](const Row& row, PassState& pass) { pass.injector.type_text(row.text(0)); }},
+};
+
+constexpr bool every_kind_has_one_action() {
+  for (const StepKind* kind : StepKinds::all) {
+    int found = 0;
+    for (const StepAction& a : actions) found += a.kind == kind;
+    if (found != 1) return false;
+  }
+  return std::size(actions) == std::size(StepKinds::all);
+}
+static_assert(every_kind_has_one_action(), "each kind of StepKinds::all needs exactly one action here");
+
+}  // namespace
+
+void run_step(const JsonDocument& doc, PassState& pass) {
+  std::string keyword = doc.get_text("[0]");
+  for (const StepAction& a : actions) {
+    if (a.kind->keyword == keyword) {
+      a.run(Row(doc, *a.kind), pass);
+      return;
+    }
+  }
+}

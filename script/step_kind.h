@@ -1,0 +1,85 @@
+#pragma once
+// The step kinds: each kind's keyword, the elements of its code line and how each is
+// read, and its display text. The editor, the interpreter (engine/step_actions.cpp)
+// and any checker take a kind from here, so it is declared once.
+//
+// To add a kind: declare it below and list it in `all`, then give it its action in
+// engine/step_actions.cpp (the build stops while a kind has none). A keyword that is
+// not here does nothing, so a file holding a newer kind still loads and runs.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "script/step_words.h"
+
+// How the interpreter reads an element, and so what a checker may say of it.
+enum class ElementReading : uint8_t {
+  None,            // no element: the end of a kind's list
+  Number,          // the JSON reader's integer (get_int); text that is no number reads as 0
+  TextNumber,      // text_to_int of the text; no digits read as 0
+  Word,            // one of `words`; any other leaves the pass's current code as it was
+  KeyName,         // a KeyNameTable name; any other sends key code 0
+  KeyCombination,  // KeyNameTable names joined by " + "
+  TypedText,       // free text in the typed-text key syntax
+  UnitWord,        // one of `words`, written after a number and read by nobody
+};
+
+struct StepElement {
+  std::string_view label;  // what the element is, for the user
+  ElementReading reading = ElementReading::None;
+  std::span<const StepWord> words = {};  // for Word and UnitWord
+};
+
+// A code line holds at most the keyword and five elements (CodeLine::build).
+inline constexpr int max_step_elements = 5;
+
+struct StepKind {
+  std::string_view keyword;
+  // The list's display text: %N is the Nth element as given, #N its text_to_int value.
+  std::string_view display;
+  StepElement element_slots[max_step_elements] = {};
+
+  // The elements in code line order, after the keyword.
+  constexpr std::span<const StepElement> elements() const {
+    int n = 0;
+    while (n < max_step_elements && element_slots[n].reading != ElementReading::None) ++n;
+    return {element_slots, static_cast<size_t>(n)};
+  }
+};
+
+namespace StepKinds {
+
+using R = ElementReading;
+
+inline constexpr StepKind MouseMove{
+    "鼠标移动", "鼠标移动 %1,%2 ", {{"横坐标", R::Number}, {"纵坐标", R::Number}}};
+inline constexpr StepKind MouseButton{"鼠标按键",
+                                      "鼠标 -  %1%2 ",
+                                      {{"按钮", R::Word, StepWords::mouse_buttons},
+                                       {"动作", R::Word, StepWords::mouse_actions}}};
+inline constexpr StepKind Key{"键盘按键",
+                              "按键 - [ %1 ] \"%2\"",
+                              {{"动作", R::Word, StepWords::key_actions}, {"键名", R::KeyName}}};
+inline constexpr StepKind Wait{"等待时间",
+                               "等待时间 -  #1",
+                               {{"毫秒数", R::TextNumber}, {"单位", R::UnitWord, StepWords::milliseconds}}};
+inline constexpr StepKind KeyCombination{"组合按键", "按键 - [ 组合 ] \"%1\"", {{"组合键", R::KeyCombination}}};
+inline constexpr StepKind TypeText{"输入文本", "按键 - [ 输入 ] \"%1\"", {{"文本", R::TypedText}}};
+inline constexpr StepKind MouseTrajectory{
+    "鼠标轨迹", "鼠标轨迹 %1,%2 ", {{"横坐标", R::Number}, {"纵坐标", R::Number}}};
+
+inline constexpr const StepKind* all[] = {&MouseMove, &MouseButton, &Key,           &Wait,
+                                          &KeyCombination, &TypeText, &MouseTrajectory};
+
+// Null for a keyword of no kind.
+constexpr const StepKind* find(std::string_view keyword) {
+  for (const StepKind* kind : all)
+    if (kind->keyword == keyword) return kind;
+  return nullptr;
+}
+
+// The display text of a row of `kind` made of `elements` (missing ones read as empty).
+std::string display_text(const StepKind& kind, std::span<const std::string_view> elements);
+
+}  // namespace StepKinds
