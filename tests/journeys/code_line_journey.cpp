@@ -48,7 +48,9 @@ TEST(CodeLineJourney, ALineBreakTypedInTheDialogSurvivesSaveAndLoadAndTypesEnter
 
   ASSERT_NE(open_save_dialog(app), nullptr);
   press_keys({VK_RETURN});  // the proposed name
-  ASSERT_TRUE(app.wait_until([&] { return names_in(data.path()).size() == 1; }));
+  // Listed once saved whole.
+  ASSERT_TRUE(app.wait_until([&] { return entries(app.control("组合框2方案")).size() == 1; }));
+  ASSERT_EQ(names_in(data.path()).size(), 1u);
   EXPECT_EQ(data.read(names_in(data.path()).front()), two_lines + "\r\n");
 
   compose.add_row("按钮_加入延迟", 2);
