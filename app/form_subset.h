@@ -12,6 +12,7 @@ class FormSubset : public Form {
   FormSubset(Form& form, std::span<const std::string_view> controls) : form_(form), controls_(controls) {}
 
   std::string text(std::string_view c) const override { return form_.text(c); }
+  std::u16string wide_text(std::string_view c) const override { return form_.wide_text(c); }
   void set_text(std::string_view c, std::string_view t) override { form_.set_text(c, t); }
   bool checked(std::string_view c) const override { return form_.checked(c); }
   void set_checked(std::string_view c, bool v) override { form_.set_checked(c, v); }
@@ -25,6 +26,7 @@ class FormSubset : public Form {
   void select_all_text(std::string_view c) override { form_.select_all_text(c); }
   void set_timer_period(std::string_view c, int32_t ms) override { form_.set_timer_period(c, ms); }
   int32_t timer_period(std::string_view c) const override { return form_.timer_period(c); }
+  void set_picture(std::string_view c, const RgbImage& p) override { form_.set_picture(c, p); }
 
   std::vector<std::string> controls_of_kind(ControlKind kind) const override {
     std::vector<std::string> names = form_.controls_of_kind(kind);

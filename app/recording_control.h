@@ -64,6 +64,7 @@ class RecordButtonFollowsRun : public Form {
   explicit RecordButtonFollowsRun(Form& form) : form_(form) {}
 
   std::string text(std::string_view control) const override { return form_.text(control); }
+  std::u16string wide_text(std::string_view control) const override { return form_.wide_text(control); }
   void set_text(std::string_view control, std::string_view text) override;
   bool checked(std::string_view control) const override { return form_.checked(control); }
   void set_checked(std::string_view control, bool checked) override { form_.set_checked(control, checked); }

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/key_syntax.h"
 #include "engine/typist.h"
 #include "platform/codepage.h"
 #include "script/step_codes.h"
@@ -116,5 +115,5 @@ void InputInjector::walk_cursor(int32_t x, int32_t y, int32_t step_pause_ms, int
 }
 
 void InputInjector::type_text(std::string_view text) {
-  type_keys(sink_, waiter_, KeySyntax::escape_literals(codepage::to_utf16(text)));
+  type_keys(sink_, waiter_, codepage::to_utf16(text));
 }

@@ -24,8 +24,8 @@ class InputInjector {
   // Up to `step_pixels` per step on both axes, with a pause after each step; ends on
   // the target, or when a step leaves the cursor where it was (a target off the screen).
   void walk_cursor(int32_t x, int32_t y, int32_t step_pause_ms, int32_t step_pixels = 1);
-  // The text as written, code page 936; "+", "^", "%" and "~" type themselves, braces
-  // and parentheses keep their meaning in the key syntax, line breaks and tabs press
+  // The text as written, code page 936, in the key syntax (key_syntax.h): characters
+  // type themselves, braces name keys and code points, line breaks and tabs press
   // Enter and Tab, and keys that our input holds apply (see typist.h).
   void type_text(std::string_view text);
 

@@ -1,8 +1,7 @@
 #include "engine/key_syntax.h"
 
 #include <array>
-
-#include "script/key_names.h"
+#include <optional>
 
 namespace {
 
@@ -56,119 +55,90 @@ std::pair<char32_t, size_t> character_at(std::u16string_view text, size_t i) {
   return {text[i], 1};
 }
 
-std::optional<int32_t> repeat_count(std::u16string_view digits) {
+std::optional<int32_t> decimal(std::u16string_view digits, int32_t most) {
   if (digits.empty() || digits.size() > 5) return std::nullopt;
   int32_t n = 0;
   for (char16_t d : digits) {
     if (d < u'0' || d > u'9') return std::nullopt;
     n = n * 10 + (d - u'0');
   }
-  if (n > KeySyntax::max_repeat) return std::nullopt;
+  if (n > most) return std::nullopt;
   return n;
 }
 
-// What stands between a pair of braces: a key name or a character, and a count.
-std::optional<KeyStroke> braced(std::u16string_view content) {
-  KeyStroke stroke;
-  std::u16string_view name = content;
-  size_t space = content.rfind(u' ');
-  if (space != std::u16string_view::npos && space > 0 && space + 1 < content.size()) {
-    std::optional<int32_t> n = repeat_count(content.substr(space + 1));
-    if (!n) return std::nullopt;
-    stroke.repeat = *n;
-    name = content.substr(0, space);
-  }
-  auto [c, units] = character_at(name, 0);
-  if (units == name.size()) {
-    KeyStroke typed = character_stroke(c);
-    typed.repeat = stroke.repeat;
-    return typed;
-  }
-  for (const NamedKey& k : named_keys) {
-    if (same_name(k.name, name)) {
-      stroke.virtual_key = k.code;
-      stroke.extended = k.extended;
-      return stroke;
-    }
-  }
-  if (name.size() >= 2 && upper(name[0]) == u'F') {
-    std::optional<int32_t> f = repeat_count(name.substr(1));
-    if (f && *f >= 1 && *f <= 16 && name[1] != u'0') {
-      stroke.virtual_key = static_cast<uint8_t>(0x70 + *f - 1);
-      return stroke;
-    }
-  }
+std::optional<int> hex_digit(char16_t d) {
+  if (d >= u'0' && d <= u'9') return d - u'0';
+  if (upper(d) >= u'A' && upper(d) <= u'F') return upper(d) - u'A' + 10;
   return std::nullopt;
+}
+
+// "U+" and one to six hex digits, up to U+10FFFF. A surrogate's code point stands
+// alone, as a lone surrogate in the text does.
+std::optional<char32_t> code_point(std::u16string_view name) {
+  if (name.size() < 3 || name.size() > 8 || upper(name[0]) != u'U' || name[1] != u'+') return std::nullopt;
+  char32_t c = 0;
+  for (char16_t d : name.substr(2)) {
+    std::optional<int> v = hex_digit(d);
+    if (!v) return std::nullopt;
+    c = c * 16 + static_cast<char32_t>(*v);
+  }
+  if (c > 0x10FFFF) return std::nullopt;
+  return c;
+}
+
+// A key name, one character or a code point, without its count.
+std::optional<KeyStroke> braced_name(std::u16string_view name) {
+  auto [c, units] = character_at(name, 0);
+  if (units == name.size()) return character_stroke(c);
+  for (const NamedKey& k : named_keys)
+    if (same_name(k.name, name)) return KeyStroke{.virtual_key = k.code, .extended = k.extended};
+  if (name.size() >= 2 && upper(name[0]) == u'F' && name[1] != u'0') {
+    std::optional<int32_t> f = decimal(name.substr(1), 16);
+    if (f && *f >= 1) return KeyStroke{.virtual_key = static_cast<uint8_t>(0x70 + *f - 1)};
+  }
+  if (std::optional<char32_t> point = code_point(name)) return character_stroke(*point);
+  return std::nullopt;
+}
+
+// What stands between a pair of braces: a name and an optional count.
+std::optional<KeyStroke> braced(std::u16string_view content) {
+  size_t space = content.rfind(u' ');
+  if (space == std::u16string_view::npos || space == 0 || space + 1 == content.size()) return braced_name(content);
+  std::optional<int32_t> n = decimal(content.substr(space + 1), KeySyntax::max_repeat);
+  std::optional<KeyStroke> stroke = n ? braced_name(content.substr(0, space)) : std::nullopt;
+  if (stroke) stroke->repeat = *n;
+  return stroke;
 }
 
 }  // namespace
 
 namespace KeySyntax {
 
-std::optional<std::vector<KeyStroke>> parse(std::u16string_view text) {
+std::vector<KeyStroke> parse(std::u16string_view text) {
   std::vector<KeyStroke> strokes;
-  std::vector<int> groups;  // modifiers held by each open parenthesis
-  int pending = 0;
-  auto held = [&] { return (groups.empty() ? 0 : groups.back()) | pending; };
-  auto add = [&](KeyStroke s) {
-    s.modifiers = held();
-    pending = 0;
-    strokes.push_back(s);
-  };
   size_t i = 0;
   while (i < text.size()) {
-    char16_t c = text[i];
-    if (c == u'+' || c == u'^' || c == u'%') {
-      pending |= c == u'+' ? KeyEventModifiers::Shift : c == u'^' ? KeyEventModifiers::Ctrl : KeyEventModifiers::Alt;
-      ++i;
-    } else if (c == u'~') {
-      add({.virtual_key = enter_key});
-      ++i;
-    } else if (c == u'(') {
-      groups.push_back(held());
-      pending = 0;
-      ++i;
-    } else if (c == u')') {
-      if (groups.empty()) return std::nullopt;
-      groups.pop_back();
-      pending = 0;
-      ++i;
-    } else if (c == u'{') {
+    if (text[i] == u'{') {
       // The first character inside may itself be a closing brace: "{}}".
       size_t close = i + 2 <= text.size() ? text.find(u'}', i + 2) : std::u16string_view::npos;
-      if (close == std::u16string_view::npos) return std::nullopt;
-      std::optional<KeyStroke> s = braced(text.substr(i + 1, close - i - 1));
-      if (!s) return std::nullopt;
-      add(*s);
-      i = close + 1;
-    } else if (c == u'}') {
-      return std::nullopt;
-    } else if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
-      add(character_stroke(c));  // one line break, one Enter
+      std::optional<KeyStroke> s =
+          close == std::u16string_view::npos ? std::nullopt : braced(text.substr(i + 1, close - i - 1));
+      if (s) {
+        strokes.push_back(*s);
+        i = close + 1;
+        continue;
+      }
+    }
+    if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
+      strokes.push_back(character_stroke(u'\r'));  // one line break, one Enter
       i += 2;
-    } else {
-      auto [ch, units] = character_at(text, i);
-      add(character_stroke(ch));
-      i += units;
+      continue;
     }
+    auto [c, units] = character_at(text, i);
+    strokes.push_back(character_stroke(c));
+    i += units;
   }
-  if (!groups.empty()) return std::nullopt;
   return strokes;
-}
-
-std::u16string escape_literals(std::u16string_view text) {
-  std::u16string out;
-  out.reserve(text.size());
-  for (char16_t c : text) {
-    if (c == u'+' || c == u'^' || c == u'%' || c == u'~') {
-      out += u'{';
-      out += c;
-      out += u'}';
-    } else {
-      out += c;
-    }
-  }
-  return out;
 }
 
 }  // namespace KeySyntax

@@ -20,15 +20,6 @@ constexpr int64_t microseconds_per_event = 500;
 // The Windows key, beside KeyEventModifiers' bits.
 constexpr int win_bit = 8;
 
-struct Modifier {
-  int bit;
-  uint8_t key;
-};
-constexpr Modifier modifier_keys[] = {
-    {KeyEventModifiers::Shift, 16}, {KeyEventModifiers::Ctrl, 17}, {KeyEventModifiers::Alt, 18}};
-
-bool has_own_key(char32_t c) { return (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z'); }
-
 // The modifiers among the keys that our input holds down, left, right or either.
 int held_modifiers(const std::bitset<256>& held) {
   auto any = [&](std::initializer_list<size_t> keys) {
@@ -55,18 +46,14 @@ class KeyBatch {
   // of the text is dropped.
   bool stroke(const KeyStroke& s) {
     for (int32_t n = 0; n < s.repeat && !ended_; ++n) {
-      hold(s.modifiers);
       if (s.virtual_key != 0) key(s.virtual_key, s.extended);
-      else character(s.character, s.modifiers);
+      else character(s.character);
       end_group();
     }
     return !ended_;
   }
 
-  void finish() {
-    hold(0);
-    flush();
-  }
+  void finish() { flush(); }
 
  private:
   void key(uint8_t virtual_key, bool extended) {
@@ -76,16 +63,13 @@ class KeyBatch {
     put({virtual_key, scan, ext | KeyFlags::KeyUp});
   }
 
-  void character(char32_t c, int modifiers) {
+  void character(char32_t c) {
+    // What the run holds applies to the character, as it would to a person's key.
     if (outside_ != 0) {
-      // What the run holds applies to the character, as it would to a person's key.
       if (std::optional<KeyScan> k = layout_key(c)) {
         layout_press(*k);
         return;
       }
-    } else if (modifiers != 0 && has_own_key(c)) {
-      key(static_cast<uint8_t>(c >= U'a' ? c - 32 : c), false);
-      return;
     }
     if (c >= 0x10000) {
       unit(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
@@ -105,7 +89,7 @@ class KeyBatch {
   }
 
   void layout_press(const KeyScan& k) {
-    bool add_shift = (k.shift_state & KeyScanShift::Shift) && !((outside_ | held_) & KeyEventModifiers::Shift);
+    bool add_shift = (k.shift_state & KeyScanShift::Shift) && !(outside_ & KeyEventModifiers::Shift);
     if (add_shift) put({16, scan_of(16), 0});
     key(k.virtual_key, false);
     if (add_shift) put({16, scan_of(16), KeyFlags::KeyUp});
@@ -114,17 +98,6 @@ class KeyBatch {
   void unit(char16_t u) {
     put({0, u, KeyFlags::Unicode});
     put({0, u, KeyFlags::Unicode | KeyFlags::KeyUp});
-  }
-
-  // Releases the modifiers no longer wanted, then presses the new ones.
-  void hold(int modifiers) {
-    for (const Modifier& m : modifier_keys) {
-      if ((held_ & m.bit) && !(modifiers & m.bit)) put({m.key, scan_of(m.key), KeyFlags::KeyUp});
-    }
-    for (const Modifier& m : modifier_keys) {
-      if (!(held_ & m.bit) && (modifiers & m.bit)) put({m.key, scan_of(m.key), 0});
-    }
-    held_ = modifiers;
   }
 
   uint16_t scan_of(uint8_t key) const { return static_cast<uint16_t>(sink_.map_virtual_key(key)); }
@@ -154,20 +127,16 @@ class KeyBatch {
   Waiter& waiter_;
   const int outside_;  // modifiers held before the text, by this run or another
   std::vector<KeyInput> batch_;
-  int held_ = 0;  // the syntax's own modifiers, pressed by the typist
   int64_t owed_us_ = 0;  // waited for at the next piece
   bool ended_ = false;
 };
 
 }  // namespace
 
-bool type_keys(InputSink& sink, Waiter& waiter, std::u16string_view text) {
-  std::optional<std::vector<KeyStroke>> strokes = KeySyntax::parse(text);
-  if (!strokes) return false;
+void type_keys(InputSink& sink, Waiter& waiter, std::u16string_view text) {
   KeyBatch batch(sink, waiter);
-  for (const KeyStroke& s : *strokes) {
-    if (!batch.stroke(s)) return true;
+  for (const KeyStroke& s : KeySyntax::parse(text)) {
+    if (!batch.stroke(s)) return;
   }
   batch.finish();
-  return true;
 }

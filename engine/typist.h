@@ -1,11 +1,10 @@
 #pragma once
 // Our typist: types a text in the key syntax (key_syntax.h) on any keyboard layout.
 // Characters go out as Unicode input, one event pair per UTF-16 unit; named keys as
-// virtual keys. A letter or digit under the syntax's Ctrl, Alt or Shift is sent as
-// its key, so that "^c" is a shortcut rather than a "c". While our input holds Shift,
-// Ctrl, Alt or the Windows key (a step that holds it), a character that the keyboard
-// layout has goes out as the layout's key, with the Shift it needs, so the held keys
-// apply to it; other characters stay Unicode.
+// virtual keys. While our input holds Shift, Ctrl, Alt or the Windows key (a step
+// that holds it), a character that the keyboard layout has goes out as the layout's
+// key, with the Shift it needs, so the held keys apply to it; other characters stay
+// Unicode.
 //
 // The text goes out in small pieces, each followed by a wait in proportion to its
 // size: a target window takes injected keys far slower than the system accepts them,
@@ -19,6 +18,5 @@
 #include "platform/input_sink.h"
 #include "platform/waiter.h"
 
-// False, with nothing typed, when the syntax rejects the text. A piece that the sink
-// refuses, or a stop during a wait, ends the text there, which is no rejection.
-bool type_keys(InputSink& sink, Waiter& waiter, std::u16string_view text);
+// A piece that the sink refuses, or a stop during a wait, ends the text there.
+void type_keys(InputSink& sink, Waiter& waiter, std::u16string_view text);

@@ -15,6 +15,9 @@ class Form {
   virtual ~Form() = default;
 
   virtual std::string text(std::string_view control) const = 0;
+  // The text as the system holds it, for a reader that keeps the characters that
+  // code page 936 lacks.
+  virtual std::u16string wide_text(std::string_view control) const = 0;
   virtual void set_text(std::string_view control, std::string_view text) = 0;
 
   virtual bool checked(std::string_view control) const = 0;

@@ -1,6 +1,8 @@
 #include "script/code_edit_dialog.h"
 
 #include "script/code_edit_controls.h"
+#include "script/code_line_breaks.h"
+#include "script/code_point_spelling.h"
 #include "script/trim_spaces.h"
 
 CodeEditDialog::CodeEditDialog(ScriptList& list, ModelessWindow& window) : list_(list), window_(window) {}
@@ -15,6 +17,7 @@ void CodeEditDialog::open() {
 
 void CodeEditDialog::modify(Form& dialog) {
   int row = list_.selection();
-  if (row >= 0) list_.set_code_line(row, trim_spaces(dialog.text(CodeEditControls::TextBox)));
+  std::string typed = spell_outside_code_page(dialog.wide_text(CodeEditControls::TextBox));
+  if (row >= 0) list_.set_code_line(row, trim_spaces(without_line_breaks(typed)));
   window_.close();
 }

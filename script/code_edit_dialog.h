@@ -12,7 +12,8 @@ class CodeEditDialog {
   void open();
 
  private:
-  // "修改": stores the trimmed text into the row selected at this moment, which may
+  // "修改": stores the trimmed text, on one line and with characters outside code
+  // page 936 spelled as code points, into the row selected at this moment, which may
   // differ from the one the dialog was filled from, then closes. The close box
   // stores nothing.
   void modify(Form& dialog);

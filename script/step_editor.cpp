@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "script/code_point_spelling.h"
 #include "script/key_names.h"
 #include "script/step_editor_controls.h"
 #include "script/text_to_int.h"
@@ -77,7 +78,7 @@ void StepEditor::add_key_combination() {
 }
 
 void StepEditor::add_typed_text() {
-  std::string text = form_.text(TextBox);
+  std::string text = spell_outside_code_page(form_.wide_text(TextBox));
   if (!text.empty()) add(Steps::typed_text(text));
 }
 

@@ -4,8 +4,10 @@
 
 namespace {
 
+// A box that takes every key, Tab included, as the key to show is no stop for Tab:
+// the focus could never leave it by the keyboard. A click enters it.
 DWORD edit_style(unsigned style) {
-  DWORD s = WS_TABSTOP;
+  DWORD s = (style & ControlStyle::KeyCapture) ? 0 : WS_TABSTOP;
   if (style & ControlStyle::Multiline) s |= ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL;
   else s |= ES_AUTOHSCROLL;
   if (style & ControlStyle::Centered) s |= ES_CENTER;

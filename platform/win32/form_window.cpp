@@ -156,6 +156,83 @@ void FormWindow::check_radio(int index) {
   }
 }
 
+FormWindow* FormWindow::of(HWND window) {
+  wchar_t name[32] = {};
+  if (!GetClassNameW(window, name, static_cast<int>(std::size(name))) || lstrcmpW(name, form_window_class) != 0)
+    return nullptr;
+  return reinterpret_cast<FormWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+// The control that is `window` or holds it (the edit field of a combo box).
+int FormWindow::index_of(HWND window) const {
+  for (; window && window != window_; window = GetParent(window)) {
+    for (size_t i = 0; i < controls_.size(); ++i)
+      if (controls_[i] == window) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void FormWindow::tab(bool backwards) {
+  const int count = static_cast<int>(controls_.size());
+  if (count == 0) return;
+  int at = index_of(GetFocus());
+  if (at < 0) at = backwards ? 0 : count - 1;
+  for (int step = 1; step <= count; ++step) {
+    HWND next = controls_[static_cast<size_t>(((at + (backwards ? -step : step)) % count + count) % count)];
+    if (next && (GetWindowLongW(next, GWL_STYLE) & WS_TABSTOP) && IsWindowVisible(next) && IsWindowEnabled(next)) {
+      // An edit box reached by Tab has its text selected, as in a dialog.
+      if (SendMessageW(next, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) SendMessageW(next, EM_SETSEL, 0, -1);
+      SetFocus(next);
+      return;
+    }
+  }
+}
+
+bool FormWindow::arrow_in_radio_group(bool backwards) {
+  const int at = index_of(GetFocus());
+  if (at < 0 || layout_.controls[static_cast<size_t>(at)].kind != ControlKind::RadioButton) return false;
+  const int count = static_cast<int>(controls_.size());
+  for (int step = 1; step < count; ++step) {
+    const auto i = static_cast<size_t>(((at + (backwards ? -step : step)) % count + count) % count);
+    const ControlLayout& c = layout_.controls[i];
+    if (c.kind != ControlKind::RadioButton || c.parent != layout_.controls[static_cast<size_t>(at)].parent) continue;
+    if (!IsWindowEnabled(controls_[i])) continue;
+    SetFocus(controls_[i]);
+    SendMessageW(controls_[i], BM_CLICK, 0, 0);
+    return true;
+  }
+  return true;
+}
+
+void FormWindow::focus(std::string_view name) {
+  if (HWND c = control(name)) {
+    focus_ = c;
+    SetFocus(c);
+  }
+}
+
+void FormWindow::remember_focus() {
+  HWND focus = GetFocus();
+  if (focus && IsChild(window_, focus)) focus_ = focus;
+}
+
+void FormWindow::restore_focus() {
+  HWND to = focus_;
+  if (!to || !IsChild(window_, to) || !IsWindowEnabled(to) || !IsWindowVisible(to))
+    to = nullptr;
+  if (to) SetFocus(to);
+  else tab(false);
+}
+
+// Only a push button with the focus is pressed by Enter; elsewhere Enter does nothing.
+LRESULT FormWindow::default_button() const {
+  HWND focus = GetFocus();
+  if (!focus || !IsChild(window_, focus)) return 0;
+  LRESULT code = SendMessageW(focus, WM_GETDLGCODE, 0, 0);
+  if (!(code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON))) return 0;
+  return MAKELRESULT(GetDlgCtrlID(focus), DC_HASDEFID);
+}
+
 void FormWindow::set_picture(std::string_view name, const RgbImage& picture) {
   const int index = control_index(layout_, name);
   if (index < 0 || layout_.controls[static_cast<size_t>(index)].kind != ControlKind::PictureBox) return;
@@ -214,6 +291,16 @@ LRESULT FormWindow::handle_message(HWND window, UINT message, WPARAM wparam, LPA
       SetBkColor(reinterpret_cast<HDC>(wparam), GetSysColor(COLOR_BTNFACE));
       return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
     }
+    // As a dialog does: the focus goes back to the control that had it when the
+    // window was left, or to the first that takes it; Enter presses the focused button.
+    case WM_ACTIVATE:
+      if (LOWORD(wparam) == WA_INACTIVE) remember_focus();
+      else if (HWND focus = GetFocus(); focus && IsChild(window_, focus)) return 0;  // given before
+      break;
+    case WM_SETFOCUS:
+      restore_focus();
+      return 0;
+    case DM_GETDEFID: return default_button();
     case WM_DPICHANGED:
       change_dpi(HIWORD(wparam), *reinterpret_cast<const RECT*>(lparam));
       return 0;

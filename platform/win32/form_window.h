@@ -40,6 +40,18 @@ class FormWindow {
   void show(int show_command);
   // A picture box's picture (see Form::set_picture); on the window's thread.
   void set_picture(std::string_view name, const RgbImage& picture);
+  // Also where the focus goes back to when the window is activated again.
+  void focus(std::string_view name);
+
+  // The form window that `window` is, or null.
+  static FormWindow* of(HWND window);
+  // Tab and Shift + Tab: the focus goes to the next (or previous) enabled control that
+  // takes it, in the table's order, as in a dialog built from a template; the windows'
+  // stacking order serves the painting.
+  void tab(bool backwards);
+  // An arrow key on a radio button: the next (or previous) one of its group takes the
+  // focus and is clicked. False when the focus is on no radio button.
+  bool arrow_in_radio_group(bool backwards);
 
  private:
   static LRESULT CALLBACK window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
@@ -53,6 +65,10 @@ class FormWindow {
   void stack_by_layer();
   void check_radio(int index);
   void draw_picture(int index, const DRAWITEMSTRUCT& item);
+  void remember_focus();
+  void restore_focus();
+  LRESULT default_button() const;
+  int index_of(HWND window) const;
 
   const FormLayout& layout_;
   int dpi_;
@@ -61,5 +77,6 @@ class FormWindow {
   HWND window_ = nullptr;
   std::vector<HWND> controls_;  // by index; null for windowless controls
   std::vector<RgbImage> pictures_;  // by index; empty where the box draws the banner
+  HWND focus_ = nullptr;        // the control that had the focus when the window was left
   std::unique_ptr<WindowThread> thread_;
 };

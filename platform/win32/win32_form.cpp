@@ -46,6 +46,10 @@ std::string Win32Form::text(std::string_view name) const {
   return on_window_thread([&] { return window_text(control(name)); });
 }
 
+std::u16string Win32Form::wide_text(std::string_view name) const {
+  return on_window_thread([&] { return window_wide_text(control(name)); });
+}
+
 void Win32Form::set_text(std::string_view name, std::string_view text) {
   on_window_thread([&] {
     HWND c = control(name);
@@ -121,9 +125,7 @@ void Win32Form::set_items(std::string_view name, const std::vector<std::string>&
 }
 
 void Win32Form::focus(std::string_view name) {
-  on_window_thread([&] {
-    if (HWND c = control(name)) SetFocus(c);
-  });
+  on_window_thread([&] { window_.focus(name); });
 }
 
 void Win32Form::select_all_text(std::string_view name) {
@@ -282,6 +284,12 @@ LRESULT CALLBACK Win32Form::edit_proc(HWND edit, UINT message, WPARAM wparam, LP
   switch (message) {
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN: reinterpret_cast<Win32Form*>(self)->on_edit_key(edit, wparam); break;
+    case WM_GETDLGCODE: {
+      // A box that shows the keys pressed in it takes Tab, Enter and the rest as keys.
+      const ControlLayout* c = reinterpret_cast<Win32Form*>(self)->layout_of(GetDlgCtrlID(edit));
+      LRESULT code = DefSubclassProc(edit, message, wparam, lparam);
+      return c && (c->style & ControlStyle::KeyCapture) ? code | DLGC_WANTALLKEYS : code;
+    }
     case WM_NCDESTROY: RemoveWindowSubclass(edit, edit_proc, subclass_id); break;
   }
   return DefSubclassProc(edit, message, wparam, lparam);

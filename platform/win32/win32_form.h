@@ -36,6 +36,7 @@ class Win32Form : public Form, public FormEventTable {
   Win32Form& operator=(const Win32Form&) = delete;
 
   std::string text(std::string_view control) const override;
+  std::u16string wide_text(std::string_view control) const override;
   void set_text(std::string_view control, std::string_view text) override;
   bool checked(std::string_view control) const override;
   void set_checked(std::string_view control, bool checked) override;

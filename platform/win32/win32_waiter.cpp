@@ -1,5 +1,7 @@
 #include "platform/win32/win32_waiter.h"
 
+#include "platform/win32/dialog_keys.h"
+
 namespace {
 
 // Keys, mouse, posted and sent messages, timers, paint and hotkeys.
@@ -94,6 +96,7 @@ void Win32Waiter::dispatch_pending_messages() {
   MSG message;
   while (PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE) && message.message != WM_QUIT) {
     if (!PeekMessageW(&message, nullptr, message.message, message.message, PM_REMOVE)) continue;
+    if (handle_dialog_key(message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }

@@ -7,4 +7,5 @@
 #include <string_view>
 
 std::string window_text(HWND window);
+std::u16string window_wide_text(HWND window);
 void set_window_text(HWND window, std::string_view text);

@@ -193,7 +193,8 @@ TEST_F(ListEditingWindow, EditCodeOpensTheDialogAndModifyStoresTheTrimmedText) {
 
   click_modify();
   EXPECT_EQ(dialog(), nullptr);
-  EXPECT_EQ(rows(), (std::vector<std::string>{"1:A:dA", "2:[\"等待时间\",\"500\"]\r\nx:dB", "3:C:dC"}));
+  // The line break, outside any text, is stored as a space: a code line is one line.
+  EXPECT_EQ(rows(), (std::vector<std::string>{"1:A:dA", "2:[\"等待时间\",\"500\"] x:dB", "3:C:dC"}));
 }
 
 TEST_F(ListEditingWindow, TheDialogHasItsSizeNoCaptionAndItsTwoControls) {

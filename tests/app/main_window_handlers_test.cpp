@@ -280,7 +280,8 @@ TEST_F(MainWindowHandlersTest, SpeedAndVariationAreKeptWithTheWindowsState) {
   MemoryFormEvents next_events;
   MainWindowHandlers next_handlers{{process, script, next, next_events, gui, cursor, code_edit_window,
                                     [](ScreenPoint) {}, input, waiter, stop, files, prompts, overlay,
-                                    "C:\\prog\\data"}};
+                                    "C:\\prog\\data", more_steps_window, screen, keys, screen, clock,
+                                    run_end_window}};
   EXPECT_EQ(next.text(MainControls::SpeedBox), "2.5");
   EXPECT_EQ(next.text(MainControls::VariationBox), "20");
 

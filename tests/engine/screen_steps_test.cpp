@@ -143,7 +143,8 @@ class ScreenRunTest : public ::testing::Test {
   ScreenWatch watch{screen, waiter, stop, clock};
   StepInterpreter interpreter{list, injector, waiter, &watch};
   std::atomic<bool> run_active{false};
-  RunControl run{form, interpreter, run_active, stop, held};
+  RunProgress progress{[this] { return clock.now_ms(); }};
+  RunControl run{form, interpreter, run_active, stop, held, progress};
   std::vector<RunEnd> told;
   bool active_when_told = true;
 };

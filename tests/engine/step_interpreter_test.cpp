@@ -115,7 +115,7 @@ TEST(StepInterpreter, TypeTextStep) {
   check({
       {"text, then a wait at the typing pace", {R"(["输入文本","a+b中",""])"}, units(u"a+b中"), {{"paced", 4}}},
       {"empty text types nothing", {R"(["输入文本","",""])"}, {}},
-      {"rejected syntax types nothing", {R"(["输入文本","{ENTER",""])"}, {}},
+      {"a brace that opens no key types as itself", {R"(["输入文本","{ENTER",""])"}, units(u"{ENTER"), {{"paced", 6}}},
   });
 }
 

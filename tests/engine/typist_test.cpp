@@ -30,8 +30,8 @@ struct TypeCase {
   R events;
 };
 
-// The step's text: the four special characters type themselves, braces and
-// parentheses keep their meaning.
+// The step's text: every character types itself, parentheses and braces that open
+// no key included; braces name keys and code points.
 TEST(TypeText, TypesTheTextOfTheStep) {
   const std::vector<TypeCase> cases{
       {"plus types itself", "a+b", units(u"a+b")},
@@ -39,20 +39,30 @@ TEST(TypeText, TypesTheTextOfTheStep) {
       {"caret types itself", "2^3", units(u"2^3")},
       {"Enter key", "{ENTER}", tap(13, 0x1C)},
       {"three tabs", "{TAB 3}", join({tap(9, 0x0F), tap(9, 0x0F), tap(9, 0x0F)})},
-      {"plus before a group is a plus", "+(ab)", units(u"+ab")},
+      {"parentheses type themselves", "f(x)=1", units(u"f(x)=1")},
+      {"a closing parenthesis alone", "注意:)", units(u"注意:)")},
+      {"an opening parenthesis alone", "(", units(u"(")},
+      {"a plus before a group", "+(ab)", units(u"+(ab)")},
+      {"a brace never closed", "a{b", units(u"a{b")},
+      {"a closing brace alone", "a}b", units(u"a}b")},
+      {"a key name never closed", "x{ENTER", units(u"x{ENTER")},
+      {"a braced plus is a plus", "{+}", units(u"+")},
+      {"braced braces", "{{}{}}", units(u"{}")},
+      {"an unknown name", "{UNKNOWN}", units(u"{UNKNOWN}")},
+      {"a count out of range", "{TAB 10001}", units(u"{TAB 10001}")},
+      {"the largest count", "{- 10000}", units(std::u16string(10000, u'-'))},
+      {"a code point above U+FFFF as a surrogate pair", "a{U+1F600}b", units(u"a\xD83D\xDE00" u"b")},
+      {"a code point in the first plane", "{U+D55C 2}", units(u"한한")},
       {"Chinese as Unicode units", "中文", units(u"中文")},
       {"a double-byte character with a caret or tilde byte stays whole", "亊乛", units(u"亊乛")},
       {"mixed", "ok{LEFT 2}了", join({units(u"ok"), tap(37, 0x4B, EXT), tap(37, 0x4B, EXT), units(u"了")})},
-      {"unmatched brace types nothing", "abc{ENTER", {}},
-      {"unmatched closing brace types nothing", "a}b", {}},
-      {"unmatched parenthesis types nothing", "(ab", {}},
       {"empty text types nothing", "", {}},
   };
   for (const TypeCase& c : cases) {
     InjectionRig rig;
     rig.injector.type_text(c.text);
     EXPECT_EQ(rig.sink.events(), c.events) << c.behaviour;
-    EXPECT_EQ(rig.sink.batches(), c.events.empty() ? 0 : 1) << c.behaviour;
+    EXPECT_EQ(rig.sink.batches(), (c.events.size() + 63) / 64) << c.behaviour;
   }
 }
 
@@ -63,37 +73,19 @@ struct KeysCase {
 };
 
 TEST(Typist, TypesTheKeySyntax) {
-  const R shift_down{vk_down(16, 0x2A)}, shift_up{vk_up(16, 0x2A)};
-  const R ctrl_down{vk_down(17, 0x1D)}, ctrl_up{vk_up(17, 0x1D)};
-  const R alt_down{vk_down(18, 0x38)}, alt_up{vk_up(18, 0x38)};
   const std::vector<KeysCase> cases{
-      {"shift holds over a group, letters as keys", u"+(ab)", join({shift_down, tap(65, 0x1E), tap(66, 0x30), shift_up})},
-      {"ctrl shortcut", u"^c", join({ctrl_down, tap(67, 0x2E), ctrl_up})},
-      {"alt with a function key", u"%{F4}", join({alt_down, tap(115, 0x3E), alt_up})},
-      {"a digit under shift is its key", u"+1", join({shift_down, tap(49, 0x02), shift_up})},
-      {"other characters stay Unicode under a modifier", u"^。", join({ctrl_down, units(u"。"), ctrl_up})},
-      {"modifiers pressed Shift first, released before the next key", u"^+v~",
-       join({shift_down, ctrl_down, tap(86, 0x2F), shift_up, ctrl_up, tap(13, 0x1C)})},
-      {"the same modifier stays held", u"+a+b", join({shift_down, tap(65, 0x1E), tap(66, 0x30), shift_up})},
-      {"tilde is Enter", u"~", tap(13, 0x1C)},
+      {"the shell's modifiers are characters", u"^c+1%{F4}", join({units(u"^c+1%"), tap(115, 0x3E)})},
+      {"tilde is a tilde", u"~", units(u"~")},
       {"an emoji is a surrogate pair", u"\U0001F600", units(u"\xD83D\xDE00")},
+      {"a braced code point likewise", u"{U+1F600}", units(u"\xD83D\xDE00")},
       {"repeat of a character", u"{x 3}", units(u"xxx")},
       {"repeat of an emoji", u"{\U0001F600 2}", units(u"\xD83D\xDE00\xD83D\xDE00")},
   };
   for (const KeysCase& c : cases) {
     Keyboard k;
-    EXPECT_TRUE(type_keys(k.sink, k.waiter, c.text)) << c.behaviour;
+    type_keys(k.sink, k.waiter, c.text);
     EXPECT_EQ(k.sink.events(), c.events) << c.behaviour;
   }
-}
-
-TEST(Typist, RejectedTextTypesNothing) {
-  Keyboard k;
-  EXPECT_FALSE(type_keys(k.sink, k.waiter, u"+(abc"));
-  EXPECT_FALSE(type_keys(k.sink, k.waiter, u"{NOKEY}"));
-  EXPECT_TRUE(k.sink.events().empty());
-  EXPECT_EQ(k.sink.batches(), 0);
-  EXPECT_TRUE(k.waiter.waits().empty());
 }
 
 TEST(Typist, LongTextsGoOutInPiecesOfAFewDozenCharactersWithNothingLost) {
@@ -101,7 +93,7 @@ TEST(Typist, LongTextsGoOutInPiecesOfAFewDozenCharactersWithNothingLost) {
   RecordingSink& sink = k.sink;
   std::u16string text;
   for (int i = 0; i < 1000; ++i) text += (i % 2) ? u'中' : u'a';
-  ASSERT_TRUE(type_keys(sink, k.waiter, text));
+  type_keys(sink, k.waiter, text);
   EXPECT_EQ(sink.events(), units(text));
   std::vector<size_t> pieces = sink.pieces();
   ASSERT_EQ(pieces.size(), 32u) << "2000 events, 32 characters a piece";
@@ -109,7 +101,7 @@ TEST(Typist, LongTextsGoOutInPiecesOfAFewDozenCharactersWithNothingLost) {
   EXPECT_EQ(pieces.back(), 2000u - 31 * 64);
 
   sink.clear();
-  ASSERT_TRUE(type_keys(sink, k.waiter, u"{a 10000}"));
+  type_keys(sink, k.waiter, u"{a 10000}");
   EXPECT_EQ(sink.events().size(), 20000u);
   for (size_t n : sink.pieces()) EXPECT_LE(n, 64u);
 }
@@ -123,12 +115,12 @@ TEST(Typist, ARefusedPieceEndsTheTextThere) {
       {"a long text", std::u16string(2000, u'x')},
       {"a braced repeat", u"{TAB 500}"},
       {"a repeated character", u"{x 9000}"},
-      {"a group under Shift", u"+(" + std::u16string(300, u'y') + u")"},
+      {"a text in parentheses", u"+(" + std::u16string(300, u'y') + u")"},
   };
   for (const Case& c : cases) {
     Keyboard refusing;
     refusing.sink.accept_only(3);
-    EXPECT_TRUE(type_keys(refusing.sink, refusing.waiter, c.text)) << c.behaviour << ": a refusal is no rejection";
+    type_keys(refusing.sink, refusing.waiter, c.text);
     EXPECT_EQ(refusing.sink.batches(), 3) << c.behaviour;
     EXPECT_EQ(refusing.sink.offered(), 4) << c.behaviour << ": nothing more is tried after the refusal";
 
@@ -137,7 +129,7 @@ TEST(Typist, ARefusedPieceEndsTheTextThere) {
     stopped.waiter.during_wait = [&](int32_t) {
       if (stopped.sink.batches() == 3) stopped.stop.raise();
     };
-    EXPECT_TRUE(type_keys(stopped.sink, stopped.waiter, c.text)) << c.behaviour << ": a stop is no rejection";
+    type_keys(stopped.sink, stopped.waiter, c.text);
     EXPECT_EQ(stopped.sink.offered(), 3) << c.behaviour << ": nothing is offered after the stop";
   }
 }
@@ -154,11 +146,11 @@ TEST(Typist, PiecesGoOutAtAPaceOfHalfAMillisecondAnEvent) {
       {"one character", u"a", 2},
       {"a piece and a half of Chinese", std::u16string(48, u'中'), 96},
       {"1000 characters", std::u16string(1000, u'x'), 2000},
-      {"named keys and a group under Shift", u"{TAB 100}+(" + std::u16string(50, u'y') + u")", 302},
+      {"named keys and characters", u"{TAB 100}+(" + std::u16string(50, u'y') + u")", 306},
   };
   for (const Case& c : cases) {
     Keyboard k;
-    ASSERT_TRUE(type_keys(k.sink, k.waiter, c.text)) << c.behaviour;
+    type_keys(k.sink, k.waiter, c.text);
     ASSERT_EQ(k.sink.events().size(), c.events) << c.behaviour;
     EXPECT_EQ(k.clock.now_ms(), static_cast<int64_t>(c.events / 2)) << c.behaviour << ": the time waited in all";
     // Each piece starts where the waits after the pieces before it have brought the clock.

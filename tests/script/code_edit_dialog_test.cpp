@@ -113,12 +113,12 @@ TEST_F(CodeEditDialogTest, AClosedDialogOpensAsANewWindow) {
   EXPECT_EQ(list.code_line(1), "Y");
 }
 
-TEST_F(CodeEditDialogTest, StoresAnyTextAsItIsIncludingLineBreaksAndNothing) {
+TEST_F(CodeEditDialogTest, StoresAnyTextAsItIsSaveLineBreaksAndNothing) {
   const std::pair<std::string, std::string> cases[] = {
       {"", ""},
       {"　 ", ""},
       {R"(["鼠标轨迹","300","400"])", R"(["鼠标轨迹","300","400"])"},
-      {" a\r\nb ", "a\r\nb"},
+      {" a\r\nb ", "a b"},
       {"\tnot json\t", "\tnot json\t"},
   };
   for (const auto& [typed, stored] : cases) {
@@ -139,6 +139,36 @@ TEST_F(CodeEditDialogTest, ALoadedRowStaysWithoutNumberAndDisplayText) {
   window.form().set_text("编辑框1", "M");
   window.click("按钮1");
   EXPECT_EQ(list.row(3), (ScriptRow{"", "", "M"}));
+}
+
+// A raw line break would be a line end in a scheme file; inside a text it is kept
+// as its escape, which types Enter as the raw one did.
+TEST_F(CodeEditDialogTest, ModifyStoresALineBreakInATextAsItsEscape) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"[\"输入文本\",\"第一行\r\n第二行\",\"\"]", R"(["输入文本","第一行\n第二行",""])"},
+      {"[\"输入文本\",\"a\nb\rc\r\r\n\",\"\"]", R"(["输入文本","a\nb\nc\n\n",""])"},
+      {"[\"输入文本\",\r\n\"a\",\"\"]\r\n", R"(["输入文本", "a",""])"},
+      {"[\"输入文本\",\"say \\\"hi\\\"\r\nok\"]", R"(["输入文本","say \"hi\"\nok"])"},
+      {"[\"输入文本\",\"乗\"\r\n]", "[\"输入文本\",\"乗\" ]"},
+      {"[\"输入文本\",\"嘰\\\r\n\"]", R"(["输入文本","嘰\\n"])"},
+      {"[\"输入文本\",\"never closed\r\n", R"(["输入文本","never closed\n)"},
+  };
+  for (const auto& [typed, stored] : cases) {
+    list.select(1);
+    dialog.open();
+    window.form().set_text("编辑框1", typed);
+    window.click("按钮1");
+    EXPECT_EQ(list.code_line(1), stored) << typed;
+    EXPECT_EQ(list.row_count(), 3) << typed;
+  }
+}
+
+TEST_F(CodeEditDialogTest, ModifyKeepsCharactersOutsideTheCodePageAsCodePoints) {
+  list.select(0);
+  dialog.open();
+  window.form().set_wide_text("编辑框1", u"[\"输入文本\",\"a\U0001F600b\",\"\"]");
+  window.click("按钮1");
+  EXPECT_EQ(list.code_line(0), R"(["输入文本","a{U+1F600}b",""])");
 }
 
 }  // namespace

@@ -116,6 +116,23 @@ TEST_F(StepEditorTest, AddButtonsBuildTheirStepOrNothing) {
   }
 }
 
+// The box holds UTF-16; what code page 936 lacks is kept as a braced code point.
+TEST_F(StepEditorTest, TypedTextKeepsCharactersOutsideTheCodePageAsCodePoints) {
+  const std::vector<std::pair<std::u16string, std::string>> cases{
+      {u"a\U0001F600b", R"(["输入文本","a{U+1F600}b",""])"},
+      {u"한글", R"(["输入文本","{U+D55C}{U+AE00}",""])"},
+      {u"中文?{ENTER}", R"(["输入文本","中文?{ENTER}",""])"},
+      {u"x" + std::u16string(1, char16_t(0xDC00)), R"(["输入文本","x{U+DC00}",""])"},
+  };
+  for (const auto& [typed, code_line] : cases) {
+    list.clear();
+    form.set_wide_text("编辑框输入文本", typed);
+    events.click("按钮_输入文本加入");
+    ASSERT_EQ(list.row_count(), 1) << code_line;
+    EXPECT_EQ(list.row(0).code_line, code_line);
+  }
+}
+
 TEST_F(StepEditorTest, InputsStaySoASecondClickAddsTheSameStepAgain) {
   form.set_text("编辑框输入文本", "hi");
   events.click("按钮_输入文本加入");

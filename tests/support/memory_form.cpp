@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/codepage.h"
 #include "platform/timer_period.h"
 #include "platform/split_text.h"
 
@@ -37,10 +38,23 @@ std::string MemoryForm::text(std::string_view control) const {
   return at(control).text;
 }
 
+std::u16string MemoryForm::wide_text(std::string_view control) const {
+  std::lock_guard lock(mutex_);
+  const Control& c = at(control);
+  return c.wide ? *c.wide : codepage::to_utf16(c.text);
+}
+
+void MemoryForm::set_wide_text(std::string_view control, std::u16string_view text) {
+  set_text(control, codepage::from_utf16(text));
+  std::lock_guard lock(mutex_);
+  at(control).wide = text;
+}
+
 void MemoryForm::set_text(std::string_view control, std::string_view text) {
   std::lock_guard lock(mutex_);
   Control& c = at(control);
   c.text = text;
+  c.wide.reset();
   c.history.emplace_back(text);
 }
 
@@ -74,6 +88,7 @@ void MemoryForm::select_index(std::string_view control, int index) {
   Control& c = at(control);
   c.selected = (index >= 0 && index < static_cast<int>(c.items.size())) ? index : -1;
   c.text = c.selected >= 0 ? c.items[static_cast<size_t>(c.selected)] : "";
+  c.wide.reset();
 }
 
 std::string MemoryForm::selected_text(std::string_view control) const {

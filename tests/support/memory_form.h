@@ -3,6 +3,7 @@
 // text, checked, enabled and selection state, plus a log of focus and select-all.
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@ class MemoryForm : public Form {
   explicit MemoryForm(const FormLayout& layout);
 
   std::string text(std::string_view control) const override;
+  std::u16string wide_text(std::string_view control) const override;
   void set_text(std::string_view control, std::string_view text) override;
   bool checked(std::string_view control) const override;
   void set_checked(std::string_view control, bool checked) override;
@@ -32,6 +34,8 @@ class MemoryForm : public Form {
 
   RgbImage picture(std::string_view control) const;
 
+  // Text as the system would hold it, characters outside code page 936 included.
+  void set_wide_text(std::string_view control, std::u16string_view text);
   // A combo box's entries.
   std::vector<std::string> items(std::string_view control) const;
   // "focus:NAME" and "select_all:NAME" in call order.
@@ -43,6 +47,7 @@ class MemoryForm : public Form {
   struct Control {
     ControlKind kind = ControlKind::Label;
     std::string text;
+    std::optional<std::u16string> wide;  // when set so, beyond what `text` can hold
     std::vector<std::string> items;
     std::vector<std::string> history;
     bool checked = false;
