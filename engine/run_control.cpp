@@ -26,6 +26,7 @@ void RunControl::close() { switch_run(Switch::Close, {}); }
 void RunControl::switch_run(Switch how, const BeforeFirstPass& before_first_pass) {
   bool starting;
   uint64_t run;  // the one started or stopped
+  RunOutcome outcome = RunOutcome::StoppedEarly;  // of the one stopped
   {
     std::lock_guard lock(mutex_);
     if (how == Switch::Close) closed_ = true;
@@ -41,6 +42,8 @@ void RunControl::switch_run(Switch how, const BeforeFirstPass& before_first_pass
     run_active_ = starting;
     run = run_;
     if (!starting) {
+      // An interval run ends only this way.
+      if (mode_ == Mode::Interval) outcome = RunOutcome::Finished;
       // The run's input is cut off and its keys released before its waits wake, so
       // nothing of the step under way can follow the releases. Only now: a woken
       // wait's pass must see the run over when it looks.
@@ -49,8 +52,12 @@ void RunControl::switch_run(Switch how, const BeforeFirstPass& before_first_pass
     }
     ++changes_;
   }
-  if (starting) start_run(run, before_first_pass);
-  else show_state();
+  if (starting) {
+    start_run(run, before_first_pass);
+    return;
+  }
+  show_state();
+  tell_end(outcome);
 }
 
 // Takes its run's number from the toggle: read again here, it could already be that
@@ -89,6 +96,11 @@ void RunControl::start_run(uint64_t run, const BeforeFirstPass& before_first_pas
   }
   held_.end(run);
   show_state();
+  tell_end(RunOutcome::Finished);
+}
+
+void RunControl::tell_end(RunOutcome outcome) const {
+  if (run_ended_) run_ended_(outcome);
 }
 
 void RunControl::on_timer_tick() {

@@ -15,6 +15,7 @@
 #include <mutex>
 
 #include "engine/held_input_tracker.h"
+#include "engine/run_outcome.h"
 #include "engine/step_interpreter.h"
 #include "platform/form.h"
 #include "platform/form_events.h"
@@ -33,6 +34,10 @@ class RunControl {
   using BeforeFirstPass = std::function<void()>;
 
   void toggle(const BeforeFirstPass& before_first_pass = {});
+  // Told once per run, on the thread that ended it, after the caption shows the end.
+  // Set before the first run.
+  using RunEnded = std::function<void(RunOutcome)>;
+  void on_run_end(RunEnded ended) { run_ended_ = std::move(ended); }
   // Stops a run under way and does nothing otherwise: for a caller that must not
   // start a run when the one it saw has just ended by itself.
   void stop();
@@ -55,12 +60,14 @@ class RunControl {
   // Nothing when a pass of this run is already under way or the run has ended.
   void run_one_pass(uint64_t run);
   void show_state();
+  void tell_end(RunOutcome outcome) const;
 
   Form& form_;
   StepInterpreter& interpreter_;
   std::atomic<bool>& run_active_;
   StopSignal& stop_;
   HeldInputTracker& held_;
+  RunEnded run_ended_;
 
   // Guards the state below; never held while calling the form or a pass, since the
   // form may hand its calls to the GUI thread and wait for them. A stop releases the
