@@ -31,3 +31,9 @@ std::string scheme_content(const ScriptList& script) {
 std::vector<std::string> scheme_code_lines(std::string_view bytes) {
   return split_text(bytes.substr(0, bytes.find('\0')), "\r\n");
 }
+
+SchemeRead read_scheme(const Files& files, std::string_view path) {
+  FileContent content = files.read_all(path);
+  if (!content.bytes) return {std::nullopt, std::move(content.reason)};
+  return {scheme_code_lines(*content.bytes), {}};
+}

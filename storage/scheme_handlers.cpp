@@ -1,5 +1,9 @@
 #include "storage/scheme_handlers.h"
 
+#include <cctype>
+#include <optional>
+
+#include "platform/codepage.h"
 #include "storage/directory_tree.h"
 #include "storage/list_files.h"
 #include "storage/scheme_file.h"
@@ -9,6 +13,36 @@ namespace {
 constexpr std::string_view dialog_title = "保存文件";
 constexpr std::string_view default_name = "按键.vorn";
 constexpr std::string_view filter = "*.vorn";
+
+// ASCII letters compared without case, never inside a double-byte character, as
+// the file system compares names.
+bool same_name(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    const unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+    if (codepage::is_lead_byte(x)) {
+      if (x != y || i + 1 >= a.size() || a[i + 1] != b[i + 1]) return false;
+      ++i;
+    } else if (std::tolower(x) != std::tolower(y)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The name of `path` when it lies directly in `folder`, else nothing.
+std::optional<std::string_view> name_in(std::string_view path, std::string_view folder) {
+  if (path.size() <= folder.size() + 1 || path[folder.size()] != '\\') return std::nullopt;
+  if (!same_name(path.substr(0, folder.size()), folder)) return std::nullopt;
+  std::string_view name = path.substr(folder.size() + 1);
+  // A backslash byte inside the rest must be a folder's: a trail byte of a name's
+  // character is never taken for one.
+  for (size_t i = 0; i < name.size(); ++i) {
+    if (codepage::is_lead_byte(static_cast<unsigned char>(name[i]))) ++i;
+    else if (name[i] == '\\' || name[i] == '/') return std::nullopt;
+  }
+  return name;
+}
 
 std::string failure_message(std::string_view what, std::string_view path, std::string_view reason) {
   std::string message(what);
@@ -60,12 +94,30 @@ void SchemeHandlers::load_scheme() {
   std::string name = form_.selected_text(SchemeControls::List);
   if (name.empty()) return;
   std::string path = join_path(data_directory_, name);
-  FileContent content = files_.read_all(path);
-  if (!content.bytes) {
-    prompts_.report_failure(failure_message("方案没有载入，列表没有改动。", path, content.reason));
-    return;
+  read_into_script(path);
+}
+
+bool SchemeHandlers::read_into_script(std::string_view path) {
+  SchemeRead read = read_scheme(files_, path);
+  if (!read.rows) {
+    prompts_.report_failure(failure_message("方案没有载入，列表没有改动。", path, read.reason));
+    return false;
   }
-  script_.replace_with_code_lines(scheme_code_lines(*content.bytes));
+  script_.replace_with_code_lines(*read.rows);
+  return true;
+}
+
+void SchemeHandlers::open_scheme(std::string_view path) {
+  if (!read_into_script(path)) return;
+  std::optional<std::string_view> name = name_in(path, data_directory_);
+  if (!name) return;
+  std::vector<std::string> names = list_files(files_, waiter_, data_directory_, filter);
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (same_name(names[i], *name)) {
+      form_.select_index(SchemeControls::List, static_cast<int>(i));
+      return;
+    }
+  }
 }
 
 void SchemeHandlers::delete_scheme() {

@@ -38,6 +38,9 @@ class SchemeHandlers {
   // The scheme chosen in the box replaces the script; nothing chosen, or a file that
   // cannot be read, leaves the script as it was.
   void load_scheme();
+  // The scheme file at `path` (anywhere) replaces the script, as a load does; when it
+  // lies in the data folder it is chosen in the box too.
+  void open_scheme(std::string_view path);
   // The chosen scheme goes to the Recycle Bin where there is one; then the schemes
   // are listed anew.
   void delete_scheme();
@@ -49,6 +52,8 @@ class SchemeHandlers {
 
  private:
   void ensure_data_directory();
+  // False, told to the user, when the file could not be read.
+  bool read_into_script(std::string_view path);
 
   Form& form_;
   ScriptList& script_;
