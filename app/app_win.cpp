@@ -1,5 +1,10 @@
 #include "app/app_win.h"
 
+#include <atomic>
+#include <memory>
+#include <string>
+
+#include "app/exit_code.h"
 #include "app/exit_handler.h"
 #include "app/main_form.h"
 #include "app/main_window_handlers.h"
@@ -33,6 +38,29 @@ void tell_hooks_not_installed(HWND owner) {
               MB_OK | MB_ICONERROR);
 }
 
+// The rows go into the list and the run settings into their boxes, as a person would
+// set them; the run starts once the message loop turns, and its end closes the window.
+void run_at_start(const WindowStart& start, ScriptList& script, Form& form, MainWindowHandlers& handlers,
+                  GuiThread& gui, HWND window, std::atomic<int>& exit_code) {
+  namespace M = MainControls;
+  script.replace_with_code_lines(*start.run_rows);
+  const bool count_mode = start.interval_ms == 0;
+  form.set_checked(M::CountRadio, count_mode);
+  form.set_checked(M::IntervalRadio, !count_mode);
+  form.set_enabled(M::CountBox, count_mode);
+  form.set_enabled(M::IntervalBox, !count_mode);
+  form.set_text(count_mode ? M::CountBox : M::IntervalBox, std::to_string(count_mode ? start.count : start.interval_ms));
+  handlers.run_control().on_run_end([&exit_code, window, ended = std::make_shared<std::atomic<bool>>(false)](
+                                        RunOutcome outcome) {
+    // The first end counts: a hotkey pressed once it is over starts a run that the
+    // closing window stops.
+    if (ended->exchange(true)) return;
+    exit_code = exit_code_for(outcome);
+    PostMessageW(window, WM_CLOSE, 0, 0);
+  });
+  gui.post([&handlers] { handlers.run_control().toggle(); });
+}
+
 }  // namespace
 
 // Start-up order: the exit handler, the screen's size (all monitors'), the main
@@ -40,8 +68,9 @@ void tell_hooks_not_installed(HWND owner) {
 // Everything lives in this frame and goes in the reverse order: the hotkeys first
 // (waiting for their threads), then the recording (its hooks removed), the exit
 // handler, made before the window, last.
-int run_program(HINSTANCE instance, int show_command) {
+int run_program(HINSTANCE instance, int show_command, const WindowStart& start) {
   ExitHandler exit_handler;
+  std::atomic<int> exit_code{ExitCode::Done};  // before everything that may end a run
   ProcessState process;
   process.virtual_desktop = read_virtual_desktop();
 
@@ -60,8 +89,13 @@ int run_program(HINSTANCE instance, int show_command) {
   recording.install(services.services().events);
   ProgramHotkeys hotkeys(services.services(), handlers, recording, instance, window.handle());
   on_main_window_created(hotkeys, handlers);
+  if (!start.open_path.empty()) handlers.schemes().open_scheme(start.open_path);
+  if (start.run_rows)
+    run_at_start(start, script, services.services().form, handlers, services.services().gui, window.handle(),
+                 exit_code);
 
-  window.show(show_command);
+  // Minimised without the focus: the run's input goes to the window in front.
+  window.show(start.run_rows ? SW_SHOWMINNOACTIVE : show_command);
   dispatch_until_closed(window);
-  return 0;
+  return exit_code;
 }

@@ -33,6 +33,7 @@ void RunControl::end_run(RunEnd why) { switch_run(Switch::StopOnly, {}, 0, why);
 void RunControl::switch_run(Switch how, const BeforeFirstPass& before_first_pass, int32_t first_row, RunEnd why) {
   bool starting;
   uint64_t run;  // the one started or stopped
+  RunOutcome outcome = RunOutcome::StoppedEarly;  // of the one stopped
   {
     std::lock_guard lock(mutex_);
     if (how == Switch::Close) closed_ = true;
@@ -52,11 +53,16 @@ void RunControl::switch_run(Switch how, const BeforeFirstPass& before_first_pass
       run_active_ = true;
       ++changes_;
     } else {
+      outcome = outcome_of(why);
       cut_off(run, why);
     }
   }
-  if (starting) start_run(run, before_first_pass);
-  else show_state();
+  if (starting) {
+    start_run(run, before_first_pass);
+    return;
+  }
+  show_state();
+  tell_end(outcome);
 }
 
 // Takes its run's number from the toggle: read again here, it could already be that
@@ -100,6 +106,11 @@ void RunControl::start_run(uint64_t run, const BeforeFirstPass& before_first_pas
   }
   held_.end(run);
   show_state();
+  tell_end(RunOutcome::Finished);
+}
+
+void RunControl::tell_end(RunOutcome outcome) const {
+  if (run_ended_) run_ended_(outcome);
 }
 
 void RunControl::on_timer_tick() {
@@ -126,13 +137,23 @@ void RunControl::cut_off(uint64_t run, const RunEnd& why) {
 }
 
 void RunControl::end_run_of(uint64_t run, const RunEnd& why) {
+  RunOutcome outcome;
   {
     std::lock_guard lock(mutex_);
     if (!live(run)) return;
+    outcome = outcome_of(why);
     cut_off(run, why);
   }
   show_state();
   if (tell_end_) tell_end_(why);
+  tell_end(outcome);
+}
+
+RunOutcome RunControl::outcome_of(const RunEnd& why) const {
+  if (why.why == RunEnd::Why::TimedOut) return RunOutcome::TimedOut;
+  // An interval run ends only by a stop.
+  if (why.why == RunEnd::Why::Finished || mode_ == Mode::Interval) return RunOutcome::Finished;
+  return RunOutcome::StoppedEarly;
 }
 
 void RunControl::run_one_pass(uint64_t run) {

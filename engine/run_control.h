@@ -19,6 +19,7 @@
 
 #include "engine/held_input_tracker.h"
 #include "engine/run_end.h"
+#include "engine/run_outcome.h"
 #include "engine/run_pace.h"
 #include "engine/run_progress.h"
 #include "engine/step_interpreter.h"
@@ -39,6 +40,10 @@ class RunControl {
   using BeforeFirstPass = std::function<void()>;
 
   void toggle(const BeforeFirstPass& before_first_pass = {});
+  // Told once per run, on the thread that ended it, after the caption shows the end.
+  // Set before the first run.
+  using RunEnded = std::function<void(RunOutcome)>;
+  void on_run_end(RunEnded ended) { run_ended_ = std::move(ended); }
   // Stops a run under way and does nothing otherwise: for a caller that must not
   // start a run when the one it saw has just ended by itself.
   void stop();
@@ -74,6 +79,9 @@ class RunControl {
   // Under the lock: the run is over, its held input released and its waits woken.
   void cut_off(uint64_t run, const RunEnd& why);
   void show_state();
+  void tell_end(RunOutcome outcome) const;
+  // Under the lock: what the end of the run under way means to whoever waits for it.
+  RunOutcome outcome_of(const RunEnd& why) const;
 
   Form& form_;
   StepInterpreter& interpreter_;
@@ -82,6 +90,7 @@ class RunControl {
   HeldInputTracker& held_;
   RunProgress& progress_;
   std::function<void(const RunEnd&)> tell_end_;
+  RunEnded run_ended_;
 
   // Guards the state below; never held while calling the form or a pass, since the
   // form may hand its calls to the GUI thread and wait for them. A stop releases the

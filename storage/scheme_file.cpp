@@ -117,3 +117,21 @@ std::optional<std::vector<std::string>> scheme_code_lines(std::string_view bytes
   for_each_line(text, [&](std::string_view line) { lines.emplace_back(line); });
   return lines;
 }
+
+namespace {
+
+std::string too_large_reason() {
+  return "文件大于 " + std::to_string(scheme_max_bytes >> 20) + " MB，或多于 " + std::to_string(scheme_max_rows) +
+         " 行，程序容纳不下。";
+}
+
+}  // namespace
+
+SchemeRead read_scheme(const Files& files, std::string_view path) {
+  FileContent content = files.read_up_to(path, scheme_max_bytes);
+  if (content.too_large) return {std::nullopt, too_large_reason()};
+  if (!content.bytes) return {std::nullopt, std::move(content.reason)};
+  std::optional<std::vector<std::string>> rows = scheme_code_lines(*content.bytes);
+  if (!rows) return {std::nullopt, too_large_reason()};
+  return {std::move(rows), {}};
+}

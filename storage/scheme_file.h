@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/files.h"
 #include "script/script_list.h"
 
 inline constexpr std::string_view scheme_extension = ".vorn";
@@ -40,3 +41,11 @@ std::string scheme_text(std::string_view bytes);
 // no rows for an empty text and no empty last row after a final line end. Nothing
 // when that would be more than `max_rows` rows (counted before any row is made).
 std::optional<std::vector<std::string>> scheme_code_lines(std::string_view bytes, size_t max_rows = scheme_max_rows);
+
+struct SchemeRead {
+  std::optional<std::vector<std::string>> rows;  // nothing when the file could not be read or held
+  std::string reason;                            // why not, in the system's words or ours
+};
+
+// The rows of the scheme file at `path`, as the scheme box and the command line load it.
+SchemeRead read_scheme(const Files& files, std::string_view path);

@@ -1,6 +1,7 @@
 #include "storage/scheme_handlers.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/codepage.h"
 #include "storage/directory_tree.h"
@@ -12,18 +13,6 @@ namespace {
 constexpr std::string_view dialog_title = "保存文件";
 constexpr std::string_view default_name = "按键.vorn";
 constexpr std::string_view filter = "*.vorn";
-
-std::string failure_message(std::string_view what, std::string_view path, std::string_view reason) {
-  std::string message(what);
-  message.append("\r\n\r\n文件：").append(path);
-  if (!reason.empty()) message.append("\r\n原因：").append(reason);
-  return message;
-}
-
-std::string too_large_reason() {
-  return "文件大于 " + std::to_string(scheme_max_bytes >> 20) + " MB，或多于 " + std::to_string(scheme_max_rows) +
-         " 行，程序容纳不下。";
-}
 
 char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; }
 
@@ -40,6 +29,27 @@ bool same_file_name(std::string_view a, std::string_view b) {
     }
   }
   return true;
+}
+
+// The name of `path` when it lies directly in `folder`, else nothing.
+std::optional<std::string_view> name_in(std::string_view path, std::string_view folder) {
+  if (path.size() <= folder.size() + 1 || path[folder.size()] != '\\') return std::nullopt;
+  if (!same_file_name(path.substr(0, folder.size()), folder)) return std::nullopt;
+  std::string_view name = path.substr(folder.size() + 1);
+  // A backslash byte inside the rest must be a folder's: a trail byte of a name's
+  // character is never taken for one.
+  for (size_t i = 0; i < name.size(); ++i) {
+    if (codepage::is_lead_byte(static_cast<unsigned char>(name[i]))) ++i;
+    else if (name[i] == '\\' || name[i] == '/') return std::nullopt;
+  }
+  return name;
+}
+
+std::string failure_message(std::string_view what, std::string_view path, std::string_view reason) {
+  std::string message(what);
+  message.append("\r\n\r\n文件：").append(path);
+  if (!reason.empty()) message.append("\r\n原因：").append(reason);
+  return message;
 }
 
 }  // namespace
@@ -97,23 +107,30 @@ std::optional<std::string> SchemeHandlers::chosen_scheme() {
 void SchemeHandlers::load_scheme() {
   std::optional<std::string> name = chosen_scheme();
   if (!name) return;
-  std::string path = join_path(data_directory_, *name);
-  FileContent content = files_.read_up_to(path, scheme_max_bytes);
-  if (content.too_large) {
-    prompts_.report_failure(failure_message("方案没有载入，列表没有改动。", path, too_large_reason()));
-    return;
+  read_into_script(join_path(data_directory_, *name));
+}
+
+bool SchemeHandlers::read_into_script(std::string_view path) {
+  SchemeRead read = read_scheme(files_, path);
+  if (!read.rows) {
+    prompts_.report_failure(failure_message("方案没有载入，列表没有改动。", path, read.reason));
+    return false;
   }
-  if (!content.bytes) {
-    prompts_.report_failure(failure_message("方案没有载入，列表没有改动。", path, content.reason));
-    return;
+  script_.replace_with_code_lines(std::move(*read.rows));
+  return true;
+}
+
+void SchemeHandlers::open_scheme(std::string_view path) {
+  if (!read_into_script(path)) return;
+  std::optional<std::string_view> name = name_in(path, data_directory_);
+  if (!name) return;
+  std::vector<std::string> names = list_files(files_, waiter_, data_directory_, filter);
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (same_file_name(names[i], *name)) {
+      form_.select_index(SchemeControls::List, static_cast<int>(i));
+      return;
+    }
   }
-  std::optional<std::vector<std::string>> rows = scheme_code_lines(*content.bytes);
-  content.bytes.reset();
-  if (!rows) {
-    prompts_.report_failure(failure_message("方案没有载入，列表没有改动。", path, too_large_reason()));
-    return;
-  }
-  script_.replace_with_code_lines(std::move(*rows));
 }
 
 void SchemeHandlers::delete_scheme() {

@@ -41,6 +41,9 @@ class SchemeHandlers {
   // not listed, or a file that cannot be read or is too large to hold, leaves the
   // script as it was (and, but for nothing chosen, says so).
   void load_scheme();
+  // The scheme file at `path` (anywhere) replaces the script, as a load does; when it
+  // lies in the data folder it is chosen in the box too.
+  void open_scheme(std::string_view path);
   // The chosen or typed scheme goes to the Recycle Bin where there is one (a
   // read-only one stays, and the user is told); then the schemes are listed anew.
   void delete_scheme();
@@ -56,6 +59,8 @@ class SchemeHandlers {
   // without the extension and without regard to ASCII case); a name that matches
   // none is told to the user.
   std::optional<std::string> chosen_scheme();
+  // False, told to the user, when the file could not be read or is too large to hold.
+  bool read_into_script(std::string_view path);
 
   Form& form_;
   ScriptList& script_;

@@ -512,3 +512,56 @@ TEST_F(RunControlTest, TheSpeedAndVariationBoxesPaceTheWaitsOfTheRun) {
 }
 
 }  // namespace
+
+// Each run tells once how it ended: a count run by doing all its passes or by a stop
+// before the last one ended; an interval run only by a stop, which is its finish.
+TEST(RunControlEnd, EachRunTellsOnceHowItEnded) {
+  struct Case {
+    const char* name;
+    bool interval;
+    std::string number;
+    int stop_in_wait;  // a click inside this wait (from 1); 0 for none
+    std::vector<RunOutcome> told;
+  };
+  const Case cases[] = {
+      {"count run to its end", false, "3", 0, {RunOutcome::Finished}},
+      {"count of none", false, "0", 0, {RunOutcome::Finished}},
+      {"stopped in the second pass", false, "3", 2, {RunOutcome::StoppedEarly}},
+      {"stopped in the last pass", false, "3", 3, {RunOutcome::StoppedEarly}},
+      {"interval run stopped", true, "1000", 2, {RunOutcome::Finished}},
+  };
+  for (const Case& c : cases) {
+    MemoryForm form{main_form()};
+    MemoryFormEvents events;
+    ScriptList list;
+    list.append_code_line(wait_row(100));
+    FakeClock clock;
+    FakeStopSignal stop;
+    FakeWaiter waiter{clock, stop};
+    RecordingSink system{clock};
+    HeldInputTracker held{system};
+    VirtualDesktop desktop{0, 0, 1920, 1080};
+    InputInjector injector{held, waiter, desktop};
+    StepInterpreter interpreter{list, injector, waiter};
+    std::atomic<bool> run_active{false};
+    RunProgress progress{[&clock] { return clock.now_ms(); }};
+    RunControl run{form, interpreter, run_active, stop, held, progress};
+    run.install(events);
+    std::vector<RunOutcome> told;
+    run.on_run_end([&](RunOutcome o) {
+      EXPECT_EQ(form.text(C::StartButton), start_caption) << c.name << ": told once the end shows";
+      told.push_back(o);
+    });
+    form.set_checked(C::CountRadio, !c.interval);
+    form.set_checked(C::IntervalRadio, c.interval);
+    form.set_text(c.interval ? C::IntervalBox : C::CountBox, c.number);
+    int waits = 0;
+    waiter.during_wait = [&](int32_t) {
+      if (++waits == c.stop_in_wait) events.click(C::StartButton);
+    };
+    events.click(C::StartButton);
+    for (int tick = 0; c.interval && tick < 3; ++tick) events.tick(C::Clock);
+    run.close();  // a run already over is not told again
+    EXPECT_EQ(told, c.told) << c.name;
+  }
+}

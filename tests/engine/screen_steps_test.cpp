@@ -124,6 +124,7 @@ class ScreenRunTest : public ::testing::Test {
       told.push_back(end);
       active_when_told = run_active;
     });
+    run.on_run_end([this](RunOutcome o) { outcomes.push_back(o); });
   }
   void script(std::vector<std::string> rows) {
     list.clear();
@@ -146,6 +147,7 @@ class ScreenRunTest : public ::testing::Test {
   RunProgress progress{[this] { return clock.now_ms(); }};
   RunControl run{form, interpreter, run_active, stop, held, progress};
   std::vector<RunEnd> told;
+  std::vector<RunOutcome> outcomes;  // what a run from the command line exits with
   bool active_when_told = true;
 };
 
@@ -157,6 +159,7 @@ TEST_F(ScreenRunTest, ATimeoutStopsTheRunAsAStopDoesAndIsToldOnceItIsOver) {
   for (bool interval : {false, true}) {
     system.clear();
     told.clear();
+    outcomes.clear();
     script({hold_shift, colour_row("#FF0000", "0", "200"), click_row});
     form.set_checked(MainControls::CountRadio, !interval);
     form.set_checked(MainControls::IntervalRadio, interval);
@@ -166,6 +169,7 @@ TEST_F(ScreenRunTest, ATimeoutStopsTheRunAsAStopDoesAndIsToldOnceItIsOver) {
     if (interval) run.on_timer_tick();
     EXPECT_EQ(system.events(), shift_down_and_up) << "one pass, Shift released: " << interval;
     EXPECT_EQ(told, std::vector<RunEnd>{RunEnd::timed_out(1)}) << interval;
+    EXPECT_EQ(outcomes, std::vector<RunOutcome>{RunOutcome::TimedOut}) << interval;
     EXPECT_FALSE(active_when_told) << interval;
     EXPECT_FALSE(run_active);
     EXPECT_EQ(form.text(MainControls::StartButton), "开始执行");

@@ -482,3 +482,43 @@ TEST_F(SchemeHandlersTest, StartUpListsTheSchemesOfAnExistingFolder) {
 }
 
 }  // namespace
+
+// A scheme opened by its path (from the command line) loads wherever it lies; in the
+// data folder it is also the one chosen in the box.
+TEST_F(SchemeHandlersTest, OpeningAFileLoadsItAndChoosesItWhenItLiesInTheDataFolder) {
+  struct Case {
+    std::string behaviour;
+    std::string path;  // under the temporary folder
+    int chosen;        // index in the box afterwards
+  };
+  put("甲.vorn", "A\r\n");
+  put("方案 二.vorn", "B\r\n");
+  handlers.refresh_scheme_list();
+  const Lines listed = entries();
+  const int second = static_cast<int>(std::find(listed.begin(), listed.end(), "方案 二.vorn") - listed.begin());
+  const int first = 1 - second;
+  const Case cases[] = {
+      {"in the data folder", "\\程序\\data\\方案 二.vorn", second},
+      {"elsewhere", "\\别处\\方案 二.vorn", first},
+      {"in a folder inside data", "\\程序\\data\\子\\方案 二.vorn", first},
+  };
+  for (const Case& c : cases) {
+    const std::string path = dir.path() + c.path;
+    fs::create_directories(fs::path(PosixFiles::system_path(path)).parent_path());
+    TempDirectory::write(PosixFiles::system_path(path), "X\r\nY\r\n");
+    form.select_index(SchemeControls::List, first);
+    add_rows({"before"});
+    handlers.open_scheme(path);
+    EXPECT_EQ(rows(), (Lines{"X", "Y"})) << c.behaviour;
+    EXPECT_EQ(form.selected_index(SchemeControls::List), c.chosen) << c.behaviour;
+    EXPECT_TRUE(prompts.failures.empty()) << c.behaviour;
+  }
+}
+
+TEST_F(SchemeHandlersTest, OpeningAFileThatCannotBeReadLeavesTheScriptAndSaysWhy) {
+  add_rows({"unsaved"});
+  handlers.open_scheme(dir.path() + "\\没有.vorn");
+  EXPECT_EQ(rows(), (Lines{"unsaved"}));
+  ASSERT_EQ(prompts.failures.size(), 1u);
+  EXPECT_NE(prompts.failures[0].find("没有.vorn"), std::string::npos);
+}
