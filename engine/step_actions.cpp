@@ -65,6 +65,7 @@ constexpr StepAction actions[] = {
        pass.injector.walk_cursor(row.number(0), row.number(1), walk_step_pause_ms);
      }},
     {&StepKinds::TypeText, [](const Row& row, PassState& pass) { pass.injector.type_text(row.text(0)); }},
+    {&StepKinds::MouseWheel, [](const Row& row, PassState& pass) { pass.injector.mouse_wheel(row.number(0)); }},
 };
 
 constexpr bool every_kind_has_one_action() {

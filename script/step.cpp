@@ -1,6 +1,7 @@
 #include "script/step.h"
 
 #include <array>
+#include <string>
 
 #include "script/code_line.h"
 #include "script/step_kind.h"
@@ -30,5 +31,10 @@ Step key_combination(std::string_view combination) {
 }
 
 Step typed_text(std::string_view text) { return make(StepKinds::TypeText, std::array{text}); }
+
+Step mouse_wheel(int32_t notches) {
+  std::string text = std::to_string(notches);
+  return make(StepKinds::MouseWheel, std::array{std::string_view(text)});
+}
 
 }  // namespace Steps

@@ -1,5 +1,6 @@
 #pragma once
 // The two texts of a row that the editor adds, made from a step kind (step_kind.h).
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,4 +23,5 @@ Step key(std::string_view action, std::string_view key_name);
 Step wait(std::string_view milliseconds);
 Step key_combination(std::string_view combination);
 Step typed_text(std::string_view text);
+Step mouse_wheel(int32_t notches);
 }  // namespace Steps

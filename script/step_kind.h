@@ -69,8 +69,13 @@ inline constexpr StepKind TypeText{"输入文本", "按键 - [ 输入 ] \"%1\"",
 inline constexpr StepKind MouseTrajectory{
     "鼠标轨迹", "鼠标轨迹 %1,%2 ", {{"横坐标", R::Number}, {"纵坐标", R::Number}}};
 
-inline constexpr const StepKind* all[] = {&MouseMove, &MouseButton, &Key,           &Wait,
-                                          &KeyCombination, &TypeText, &MouseTrajectory};
+// Notches of the wheel at the cursor, as WHEEL_DELTA counts them: positive away from
+// the person. A kind of its own, so a file holding it still loads in older versions.
+inline constexpr StepKind MouseWheel{"鼠标滚轮", "鼠标滚轮 -  #1", {{"格数", R::TextNumber}}};
+
+inline constexpr const StepKind* all[] = {&MouseMove,      &MouseButton, &Key,
+                                          &Wait,           &KeyCombination, &TypeText,
+                                          &MouseTrajectory, &MouseWheel};
 
 // Null for a keyword of no kind.
 constexpr const StepKind* find(std::string_view keyword) {

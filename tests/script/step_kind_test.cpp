@@ -53,6 +53,7 @@ TEST(StepKinds, MakingARowWritesKeywordElementsAndDisplay) {
       {StepKinds::TypeText, {"#1 %2 你好"}, R"(按键 - [ 输入 ] "#1 %2 你好")", R"(["输入文本","#1 %2 你好",""])"},
       {StepKinds::MouseTrajectory, {"3", "4"}, "鼠标轨迹 3,4 ", R"(["鼠标轨迹","3","4",""])"},
       {StepKinds::MouseMove, {"7"}, "鼠标移动 7, ", R"(["鼠标移动","7",""])"},
+      {StepKinds::MouseWheel, {"-3"}, "鼠标滚轮 -  -3", R"(["鼠标滚轮","-3",""])"},
   };
   std::set<const StepKind*> covered;
   for (const Case& c : cases) {
