@@ -58,6 +58,7 @@ int run_program(HINSTANCE instance, int show_command) {
       [&form] { return current_recording_rules(form); },
       [&window] { tell_hooks_not_installed(window.handle()); });
   recording.install(services.services().events);
+  handlers.step_editor().offer_rows_to([&recording](const Step& row) { return recording.take_rows({&row, 1}); });
   ProgramHotkeys hotkeys(services.services(), handlers, recording, instance, window.handle());
   on_main_window_created(hotkeys, handlers);
 

@@ -54,4 +54,5 @@ void ProgramHotkeys::open_dialog() {
                         store_.save_edit_boxes(dialog, path);
                         store_.save_check_boxes(dialog, path);
                       }});
+  recording_.hotkeys_changed();
 }
