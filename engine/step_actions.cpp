@@ -68,10 +68,11 @@ constexpr StepAction actions[] = {
     {&StepKinds::MouseWheel, [](const Row& row, PassState& pass) { pass.injector.mouse_wheel(row.number(0)); }},
 };
 
+// By keyword: GCC with the sanitizers takes no address comparison as a constant.
 constexpr bool every_kind_has_one_action() {
   for (const StepKind* kind : StepKinds::all) {
     int found = 0;
-    for (const StepAction& a : actions) found += a.kind == kind;
+    for (const StepAction& a : actions) found += a.kind->keyword == kind->keyword;
     if (found != 1) return false;
   }
   return std::size(actions) == std::size(StepKinds::all);
