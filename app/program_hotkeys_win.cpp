@@ -82,4 +82,5 @@ void ProgramHotkeys::open_dialog() {
                       },
                       [this](const Form& dialog) { return save_dialog_fields(dialog); },
                       [](std::string_view message) { tell(message); }});
+  recording_.hotkeys_changed();
 }

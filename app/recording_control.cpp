@@ -26,14 +26,29 @@ void RecordingControl::install(FormEvents& events) {
 }
 
 void RecordingControl::toggle() {
-  if (recording_) stop();
+  if (recording_) stop(Recorder::Ending::ByButton);
   else start();
 }
 
 void RecordingControl::stop_soon() {
   gui_.post([this] {
-    if (recording_) stop();
+    if (recording_) stop(Recorder::Ending::ByHotkey);
   });
+}
+
+void RecordingControl::hotkeys_changed() {
+  if (!recording_) return;
+  std::vector<RecordedHotkey> hotkeys = rules_().hotkeys;
+  std::lock_guard lock(mutex_);
+  if (recorder_) recorder_->set_hotkeys(std::move(hotkeys));
+}
+
+bool RecordingControl::take_rows(std::span<const Step> rows) {
+  if (!recording_) return false;
+  std::lock_guard lock(mutex_);
+  if (!recorder_) return false;
+  recorder_->add_rows(rows);
+  return true;
 }
 
 void RecordingControl::start() {
@@ -55,12 +70,12 @@ void RecordingControl::start() {
   form_.set_enabled(RunControlControls::StartButton, false);
 }
 
-void RecordingControl::stop() {
+void RecordingControl::stop(Recorder::Ending ending) {
   hook_.stop();
   std::vector<Step> rows;
   {
     std::lock_guard lock(mutex_);
-    if (recorder_) rows = recorder_->finish();
+    if (recorder_) rows = recorder_->finish(ending);
     recorder_.reset();
   }
   recording_ = false;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string_view>
 
 #include "app/recording_controls.h"
@@ -19,8 +20,8 @@
 
 class RecordingControl {
  public:
-  // The rules are taken afresh at each start: the system's settings and the hotkey
-  // may have changed meanwhile.
+  // The rules are taken afresh at each start (the system's settings and the hotkey
+  // may have changed meanwhile), and their hotkeys again at hotkeys_changed().
   using Rules = std::function<RecordingRules()>;
   using TellFailure = std::function<void()>;
 
@@ -35,14 +36,20 @@ class RecordingControl {
 
   // GUI thread.
   void toggle();
+  // GUI thread: the hotkeys in force are others from now on.
+  void hotkeys_changed();
+  // GUI thread: rows the program adds while recording go into the recording, in its
+  // order; false when no recording takes them.
+  bool take_rows(std::span<const Step> rows);
   // Any thread.
   bool recording() const { return recording_; }
-  // Any thread: the stop goes to the GUI thread (the start/stop hotkey).
+  // Any thread: the stop goes to the GUI thread (the start/stop hotkey). The
+  // recording ends at the hotkey's press: what came after it is left out.
   void stop_soon();
 
  private:
   void start();
-  void stop();
+  void stop(Recorder::Ending ending);
 
   Form& form_;
   ScriptList& list_;

@@ -3,6 +3,10 @@
 #include <windows.h>
 
 #include "hotkeys/hotkey_setting.h"
+#include "hotkeys/modifier_mask.h"
+
+static_assert(RecordedHotkey::Alt == ModifierMask::Alt && RecordedHotkey::Ctrl == ModifierMask::Ctrl &&
+              RecordedHotkey::Shift == ModifierMask::Shift && RecordedHotkey::Win == ModifierMask::Win);
 
 RecordingRules current_recording_rules(const Form& main_window) {
   RecordingRules rules;
@@ -11,10 +15,9 @@ RecordingRules current_recording_rules(const Form& main_window) {
   rules.double_click_height = GetSystemMetrics(SM_CYDOUBLECLK);
   rules.drag_width = GetSystemMetrics(SM_CXDRAG);
   rules.drag_height = GetSystemMetrics(SM_CYDRAG);
-  rules.skipped_keys.push_back(HotkeySetting::pause_key);
-  // Its modifiers are recorded only with another key, and those still down when
-  // the hotkey stops the recording are left out with it.
+  // The start/stop hotkey first: when it is Pause, Pause captures nothing.
   HotkeyCombination hotkey = parse_hotkey(main_window.text(hotkey_button), "");
-  if (hotkey.key_code) rules.skipped_keys.push_back(hotkey.key_code);
+  if (hotkey.key_code) rules.hotkeys.push_back({hotkey.key_code, hotkey.modifiers, true});
+  rules.hotkeys.push_back({HotkeySetting::pause_key, 0, false});
   return rules;
 }

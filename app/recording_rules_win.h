@@ -3,6 +3,6 @@
 #include "platform/form.h"
 #include "script/recorder.h"
 
-// The system's double-click and drag settings; the keys of Pause and of the start/stop
-// hotkey shown on the main window's hotkey button.
+// The system's double-click and drag settings; Pause and the start/stop hotkey shown
+// on the main window's hotkey button.
 RecordingRules current_recording_rules(const Form& main_window);

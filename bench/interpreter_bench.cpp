@@ -15,6 +15,7 @@ class NullSink : public InputSink {
  public:
   std::optional<ScreenPoint> cursor_position() const override { return ScreenPoint{}; }
   void mouse_event(uint32_t flags, int32_t dx, int32_t dy) override { events += flags + dx + dy; }
+  void mouse_wheel(int32_t delta) override { events += delta; }
   void keybd_event(uint8_t virtual_key, uint8_t scan_code, uint32_t flags) override {
     events += virtual_key + scan_code + flags;
   }

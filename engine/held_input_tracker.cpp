@@ -70,6 +70,12 @@ void HeldInputTracker::mouse_event(uint32_t flags, int32_t dx, int32_t dy) {
   }
 }
 
+void HeldInputTracker::mouse_wheel(int32_t delta) {
+  auto lock = lock_after_releases();
+  if (refused()) return;
+  system_.mouse_wheel(delta);
+}
+
 void HeldInputTracker::keybd_event(uint8_t virtual_key, uint8_t scan_code, uint32_t flags) {
   auto lock = lock_after_releases();
   if (refused()) return;

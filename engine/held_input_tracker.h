@@ -37,6 +37,7 @@ class HeldInputTracker : public InputSink, public OwnKeys {
 
   std::optional<ScreenPoint> cursor_position() const override;
   void mouse_event(uint32_t flags, int32_t dx, int32_t dy) override;
+  void mouse_wheel(int32_t delta) override;
   void keybd_event(uint8_t virtual_key, uint8_t scan_code, uint32_t flags) override;
   uint32_t map_virtual_key(uint32_t virtual_key) const override;
   void set_cursor_position(ScreenPoint position) override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 #include "engine/typist.h"
@@ -56,8 +57,8 @@ void InputInjector::mouse_button(int32_t button, int32_t action) {
     case MouseAction::Click: click(); break;
     case MouseAction::DoubleClick: {
       click();
-      // The left button's clicks are 100 ms apart; the others' more than 500 ms.
-      bool waited = button == MouseButton::Left ? waiter_.paced_wait(100) : waiter_.pumping_delay(500);
+      // 100 ms apart for every button: well inside the system's double-click time.
+      bool waited = waiter_.paced_wait(100);
       if (waited) click();
       break;
     }
@@ -65,6 +66,12 @@ void InputInjector::mouse_button(int32_t button, int32_t action) {
     case MouseAction::Release: sink_.mouse_event(b->up, 0, 0); break;
     default: break;
   }
+}
+
+void InputInjector::mouse_wheel(int32_t notches) {
+  constexpr int32_t wheel_delta = 120;
+  int32_t n = std::clamp(notches, -max_wheel_notches, max_wheel_notches);
+  for (int32_t i = 0; i < std::abs(n); ++i) sink_.mouse_wheel(n > 0 ? wheel_delta : -wheel_delta);
 }
 
 void InputInjector::move_cursor_absolute(int32_t x, int32_t y) {

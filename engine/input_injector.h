@@ -17,6 +17,10 @@ class InputInjector {
 
   // MouseButton and MouseAction codes; any other code, 0 included, sends nothing.
   void mouse_button(int32_t button, int32_t action);
+  // Notches of the wheel at the cursor, one event each, positive away from the person;
+  // beyond max_wheel_notches either way sends that many.
+  void mouse_wheel(int32_t notches);
+  static constexpr int32_t max_wheel_notches = 1000;
   // Screen pixels, scaled over the virtual desktop so that the cursor lands on them.
   void move_cursor_absolute(int32_t x, int32_t y);
   // Only the low byte of the key code reaches the system; a KeyAction code.

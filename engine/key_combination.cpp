@@ -1,5 +1,6 @@
 #include "engine/key_combination.h"
 
+#include "engine/extended_keys.h"
 #include "script/key_names.h"
 #include "platform/split_text.h"
 
@@ -9,7 +10,10 @@ std::vector<CombinationKey> combination_keys(std::string_view text) {
     if (piece == "Alt") keys.push_back({18, true});
     else if (piece == "Shift") keys.push_back({16, true});
     else if (piece == "Ctrl") keys.push_back({17, true});
-    else keys.push_back({KeyNameTable::code_for_name(piece), false});
+    else {
+      int32_t code = KeyNameTable::code_for_name(piece);
+      keys.push_back({code, is_extended_key(code)});
+    }
   }
   return keys;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The keys of a combination text such as "Ctrl + Shift + A", in order. "Alt", "Shift"
-// and "Ctrl" are sent as extended keys; any other piece is a key name, not extended,
-// and an unknown name or an empty piece gives code 0.
+// and "Ctrl" are sent as extended keys; any other piece is a key name, extended as
+// the keyboard's key is (extended_keys.h), and an unknown name or an empty piece
+// gives code 0.
 #include <cstdint>
 #include <string_view>
 #include <vector>

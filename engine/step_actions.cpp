@@ -86,6 +86,7 @@ constexpr StepAction actions[] = {
     {&StepKinds::TypeText, [](const Row& row, PassState& pass) { pass.injector.type_text(row.text(0)); }},
     {&StepKinds::ColourWait, wait_for_colour},
     {&StepKinds::ImageSearch, find_image},
+    {&StepKinds::MouseWheel, [](const Row& row, PassState& pass) { pass.injector.mouse_wheel(row.number(0)); }},
 };
 
 // By keyword: GCC with the sanitizers takes no address comparison as a constant.

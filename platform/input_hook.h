@@ -8,12 +8,13 @@
 #include "platform/cursor_reader.h"
 
 struct HookedInput {
-  enum class Kind { MouseDown, MouseUp, KeyDown, KeyUp };
+  enum class Kind { MouseDown, MouseUp, KeyDown, KeyUp, Wheel };
   Kind kind = Kind::KeyDown;
   // Mouse: 1 left, 2 right, 3 middle. Keys: the virtual-key code as the system
-  // gives it (left and right modifier keys apart, keypad keys as themselves).
+  // gives it (left and right modifier keys apart, keypad keys as themselves). Wheel:
+  // the turn in WHEEL_DELTA units (120 a notch), positive away from the person.
   int32_t code = 0;
-  ScreenPoint point;  // the cursor at a mouse event
+  ScreenPoint point;  // the cursor at a mouse or wheel event
   int64_t time_ms = 0;  // a steady clock; only differences count
   // Over one of the program's windows (mouse), or while one has the focus (keys).
   bool over_own_window = false;

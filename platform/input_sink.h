@@ -53,6 +53,8 @@ class InputSink : public CursorReader {
  public:
   // Button events carry dx = dy = 0 and happen wherever the cursor is.
   virtual void mouse_event(uint32_t flags, int32_t dx, int32_t dy) = 0;
+  // One turn of the wheel at the cursor, in WHEEL_DELTA units (120 a notch).
+  virtual void mouse_wheel(int32_t delta) = 0;
   virtual void keybd_event(uint8_t virtual_key, uint8_t scan_code, uint32_t flags) = 0;
   // The scan code of a virtual-key code; 0 when there is none.
   virtual uint32_t map_virtual_key(uint32_t virtual_key) const = 0;

@@ -1,6 +1,7 @@
 #include "script/step.h"
 
 #include <array>
+#include <string>
 
 #include "script/code_line.h"
 #include "script/step_kind.h"
@@ -39,6 +40,11 @@ Step colour_wait(std::string_view x, std::string_view y, std::string_view colour
 Step image_search(std::string_view size, std::string_view pixels, std::string_view tolerance,
                   std::string_view timeout) {
   return make(StepKinds::ImageSearch, std::array{size, pixels, tolerance, timeout});
+}
+
+Step mouse_wheel(int32_t notches) {
+  std::string text = std::to_string(notches);
+  return make(StepKinds::MouseWheel, std::array{std::string_view(text)});
 }
 
 }  // namespace Steps

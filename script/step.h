@@ -1,5 +1,6 @@
 #pragma once
 // The two texts of a row that the editor adds, made from a step kind (step_kind.h).
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -27,4 +28,5 @@ Step colour_wait(std::string_view x, std::string_view y, std::string_view colour
                  std::string_view timeout);
 Step image_search(std::string_view size, std::string_view pixels, std::string_view tolerance,
                   std::string_view timeout);
+Step mouse_wheel(int32_t notches);
 }  // namespace Steps

@@ -38,6 +38,7 @@ void StepEditor::install(FormEvents& events) {
 }
 
 void StepEditor::add(const Step& step) {
+  if (taker_ && taker_(step)) return;
   auto mode = form_.checked(InsertBox) ? ScriptList::AddMode::InsertAtSelection : ScriptList::AddMode::Append;
   list_.add_step(step.display_text, step.code_line, mode);
 }

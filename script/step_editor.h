@@ -1,6 +1,8 @@
 #pragma once
 // The "操作步骤" group of the main window: each line of controls builds one kind of
 // step and adds it to the script; the cursor capture fills the position line.
+#include <functional>
+
 #include "platform/cursor_reader.h"
 #include "platform/form.h"
 #include "platform/form_events.h"
@@ -14,6 +16,10 @@ class StepEditor {
 
   // Connects the group's buttons, the click check box and the two key boxes.
   void install(FormEvents& events);
+  // Each row the editor adds is offered here first; when taken (true) it goes
+  // nowhere else. A recording under way takes them in its own order.
+  using RowTaker = std::function<bool(const Step&)>;
+  void offer_rows_to(RowTaker taker) { taker_ = std::move(taker); }
 
   // GUI thread. The input boxes keep their text, so a second click adds the same step.
   void add_mouse_move();  // followed by a mouse-button step when "单击" is checked
@@ -38,4 +44,5 @@ class StepEditor {
   ScriptList& list_;
   const CursorReader& cursor_;
   GuiThread& gui_;
+  RowTaker taker_;
 };

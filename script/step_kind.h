@@ -89,8 +89,13 @@ inline constexpr StepKind ImageSearch{
     "查找图片 -  %1 容差%3 超时%4",
     {{"大小", R::ImageSize}, {"像素", R::Pixels}, {"容差", R::Tolerance}, {"超时毫秒数", R::Timeout}}};
 
-inline constexpr const StepKind* all[] = {&MouseMove,       &MouseButton, &Key,        &Wait,       &KeyCombination,
-                                          &TypeText,        &MouseTrajectory, &ColourWait, &ImageSearch};
+// Notches of the wheel at the cursor, as WHEEL_DELTA counts them: positive away from
+// the person. A kind of its own, so a file holding it still loads in older versions.
+inline constexpr StepKind MouseWheel{"鼠标滚轮", "鼠标滚轮 -  #1", {{"格数", R::TextNumber}}};
+
+inline constexpr const StepKind* all[] = {&MouseMove,       &MouseButton,     &Key,        &Wait,
+                                          &KeyCombination,  &TypeText,        &MouseTrajectory, &ColourWait,
+                                          &ImageSearch,     &MouseWheel};
 
 // Null for a keyword of no kind.
 constexpr const StepKind* find(std::string_view keyword) {

@@ -24,6 +24,10 @@ void Win32InputSink::mouse_event(uint32_t flags, int32_t dx, int32_t dy) {
   ::mouse_event(flags, static_cast<DWORD>(dx), static_cast<DWORD>(dy), 0, own_input_marker);
 }
 
+void Win32InputSink::mouse_wheel(int32_t delta) {
+  ::mouse_event(MOUSEEVENTF_WHEEL, 0, 0, static_cast<DWORD>(delta), own_input_marker);
+}
+
 void Win32InputSink::keybd_event(uint8_t virtual_key, uint8_t scan_code, uint32_t flags) {
   ::keybd_event(virtual_key, scan_code, flags, own_input_marker);
 }

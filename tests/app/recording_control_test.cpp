@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "app/main_form.h"
+#include "script/step_editor.h"
+#include "tests/support/fixed_cursor.h"
 #include "tests/support/memory_form.h"
 #include "tests/support/memory_form_events.h"
 #include "tests/support/queued_gui_thread.h"
@@ -150,12 +152,56 @@ TEST_F(RecordingControlTest, TheRulesAreTakenAtEachStart) {
   hook.feed({Kind::KeyDown, 19, {}, 0});
   hook.feed({Kind::KeyUp, 19, {}, 10});
   events.click("按钮录制");
-  rules.skipped_keys = {19};
+  rules.hotkeys = {{19, 0, false}};
   events.click("按钮录制");
   hook.feed({Kind::KeyDown, 19, {}, 0});
   hook.feed({Kind::KeyUp, 19, {}, 10});
   events.click("按钮录制");
   EXPECT_EQ(code_lines(), (std::vector<std::string>{R"(["键盘按键","单按","Pause",""])"}));
+}
+
+TEST_F(RecordingControlTest, TheHotkeysInForceAtEachPressDecideWhatIsTheHotkey) {
+  rules.hotkeys = {{49, RecordedHotkey::Alt, true}};  // Alt + 1
+  events.click("按钮录制");
+  rules.hotkeys = {{115, 0, true}};  // changed to F4 in the dialog meanwhile
+  control.hotkeys_changed();
+  hook.feed({Kind::KeyDown, 164, {}, 0});
+  hook.feed({Kind::KeyDown, 49, {}, 40});
+  hook.feed({Kind::KeyUp, 49, {}, 80});
+  hook.feed({Kind::KeyUp, 164, {}, 100});
+  hook.feed({Kind::KeyDown, 115, {}, 500});  // ends the recording at its press
+  hook.feed({Kind::KeyUp, 115, {}, 540});
+  hook.feed({Kind::KeyDown, 65, {}, 600});
+  hook.feed({Kind::KeyUp, 65, {}, 640});
+  control.stop_soon();
+  gui.run_pending();
+  EXPECT_EQ(code_lines(), (std::vector<std::string>{R"(["组合按键","Alt + 1",""])"}));
+}
+
+TEST_F(RecordingControlTest, RowsTheEditorAddsWhileRecordingGoInRecordingOrder) {
+  list.add_step("x", "[\"first\",\"\"]", ScriptList::AddMode::Append);
+  FixedCursor cursor{ScreenPoint{120, 455}};
+  StepEditor editor(form, list, cursor, gui);
+  editor.offer_rows_to([this](const Step& row) { return control.take_rows({&row, 1}); });
+  rules.hotkeys = {{19, 0, false}};
+  events.click("按钮录制");
+  hook.feed({Kind::KeyDown, 65, {}, 0});
+  hook.feed({Kind::KeyUp, 65, {}, 30});
+  hook.feed({Kind::KeyDown, 19, {}, 500});  // Pause: the capture's rows come at its press
+  hook.feed({Kind::KeyUp, 19, {}, 540});
+  editor.capture_cursor_position();
+  gui.run_pending();
+  EXPECT_EQ(list.row_count(), 1) << "nothing before the recorded rows";
+  hook.feed({Kind::KeyDown, 66, {}, 1000});
+  hook.feed({Kind::KeyUp, 66, {}, 1030});
+  events.click("按钮录制");
+  EXPECT_EQ(code_lines(),
+            (std::vector<std::string>{"[\"first\",\"\"]", R"(["键盘按键","单按","A",""])", R"(["等待时间","470","毫秒",""])",
+                                      R"(["鼠标移动","120","455",""])", R"(["鼠标按键","左键","单击",""])",
+                                      R"(["等待时间","500","毫秒",""])", R"(["键盘按键","单按","B",""])"}));
+  editor.capture_cursor_position();  // no recording now: straight to the list
+  gui.run_pending();
+  EXPECT_EQ(list.row_count(), 9);
 }
 
 TEST(RecordButtonFollowsRun, IsDisabledWhileTheStartButtonShowsARun) {

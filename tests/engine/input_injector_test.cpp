@@ -36,10 +36,11 @@ TEST_F(InputInjectorTest, MouseButtonSendsTheSequenceOfItsAction) {
       {"middle click", MouseButton::Middle, MouseAction::Click, middle_click, {}},
       {"left double click sleeps 100 ms", MouseButton::Left, MouseAction::DoubleClick, twice(left_click),
        {{"paced", 100, true}}},
-      {"right double click pumps 500 ms", MouseButton::Right, MouseAction::DoubleClick, twice(right_click),
-       {{"pumping", 500, true}}},
-      {"middle double click pumps 500 ms", MouseButton::Middle, MouseAction::DoubleClick, twice(middle_click),
-       {{"pumping", 500, true}}},
+      // More than the system's double-click time between them would make two clicks.
+      {"right double click sleeps 100 ms", MouseButton::Right, MouseAction::DoubleClick, twice(right_click),
+       {{"paced", 100, true}}},
+      {"middle double click sleeps 100 ms", MouseButton::Middle, MouseAction::DoubleClick, twice(middle_click),
+       {{"paced", 100, true}}},
       {"left press", MouseButton::Left, MouseAction::Press, {mouse(F::LeftDown)}, {}},
       {"right release", MouseButton::Right, MouseAction::Release, {mouse(F::RightUp)}, {}},
       {"middle press", MouseButton::Middle, MouseAction::Press, {mouse(F::MiddleDown)}, {}},
@@ -55,6 +56,27 @@ TEST_F(InputInjectorTest, MouseButtonSendsTheSequenceOfItsAction) {
     InputInjector(s, w, desktop).mouse_button(c.button, c.action);
     EXPECT_EQ(s.events(), c.events) << c.behaviour;
     EXPECT_EQ(w.waits(), c.waits) << c.behaviour;
+  }
+}
+
+TEST_F(InputInjectorTest, TheWheelTurnsOneNotchAnEventAwayOrTowardThePerson) {
+  struct {
+    int32_t notches;
+    std::vector<InputRecord> events;
+  } cases[] = {
+      {-3, {wheel(-120), wheel(-120), wheel(-120)}},
+      {1, {wheel(120)}},
+      {0, {}},
+  };
+  for (const auto& c : cases) {
+    sink.clear();
+    injector.mouse_wheel(c.notches);
+    EXPECT_EQ(sink.events(), c.events) << c.notches;
+  }
+  for (int32_t huge : {2147483647, -2147483647 - 1}) {
+    sink.clear();
+    injector.mouse_wheel(huge);
+    EXPECT_EQ(sink.events().size(), size_t{InputInjector::max_wheel_notches}) << "a malformed count does not hang the run";
   }
 }
 

@@ -17,7 +17,7 @@
 #include "tests/engine/fake_waits.h"
 
 struct InputRecord {
-  std::string kind;  // "mouse", "key", "cursor" (placed), "typed"
+  std::string kind;  // "mouse", "wheel", "key", "cursor" (placed), "typed"
   uint32_t flags = 0;
   int32_t a = 0;  // mouse dx, key code, cursor x, typed key code or UTF-16 unit
   int32_t b = 0;  // mouse dy, scan code, cursor y
@@ -31,6 +31,7 @@ inline std::ostream& operator<<(std::ostream& os, const InputRecord& r) {
 inline InputRecord mouse(uint32_t flags, int32_t dx = 0, int32_t dy = 0) { return {"mouse", flags, dx, dy}; }
 inline InputRecord key(int32_t code, int32_t scan, uint32_t flags) { return {"key", flags, code, scan}; }
 inline InputRecord cursor(int32_t x, int32_t y) { return {"cursor", 0, x, y}; }
+inline InputRecord wheel(int32_t delta) { return {"wheel", 0, delta, 0}; }
 inline InputRecord unit_down(char16_t u) { return {"typed", KeyFlags::Unicode, u, 0}; }
 inline InputRecord unit_up(char16_t u) { return {"typed", KeyFlags::Unicode | KeyFlags::KeyUp, u, 0}; }
 
@@ -60,6 +61,7 @@ class RecordingSink : public InputSink {
     return cursor_;
   }
   void mouse_event(uint32_t flags, int32_t dx, int32_t dy) override { record({"mouse", flags, dx, dy}); }
+  void mouse_wheel(int32_t delta) override { record(wheel(delta)); }
   void keybd_event(uint8_t virtual_key, uint8_t scan_code, uint32_t flags) override {
     record({"key", flags, virtual_key, scan_code});
   }

@@ -59,6 +59,9 @@ class StopGate : public InputSink {
   void mouse_event(uint32_t flags, int32_t dx, int32_t dy) override {
     around([&] { next_.mouse_event(flags, dx, dy); });
   }
+  void mouse_wheel(int32_t delta) override {
+    around([&] { next_.mouse_wheel(delta); });
+  }
   void keybd_event(uint8_t virtual_key, uint8_t scan_code, uint32_t flags) override {
     around([&] { next_.keybd_event(virtual_key, scan_code, flags); });
   }

@@ -44,6 +44,7 @@ class Desktop : public InputSink {
 
   std::optional<ScreenPoint> cursor_position() const override { return ScreenPoint{}; }
   void mouse_event(uint32_t, int32_t, int32_t) override {}
+  void mouse_wheel(int32_t) override {}
   void keybd_event(uint8_t virtual_key, uint8_t, uint32_t flags) override {
     key(virtual_key, (flags & KeyFlags::KeyUp) == 0, true);
   }

@@ -70,18 +70,11 @@ TEST_F(InputInjection, AClickArrivesAsDownAndUp) {
   EXPECT_EQ(kinds_of(wait_for(buttons, 2)), (std::vector<UINT>{WM_RBUTTONDOWN, WM_RBUTTONUP}));
 }
 
-TEST_F(InputInjection, TheLeftDoubleClickIsAbout100MsApart) {
-  injector.mouse_button(MouseButton::Left, MouseAction::DoubleClick);
-  std::vector<ReceivedMessage> got = wait_for(buttons, 4);
-  ASSERT_EQ(kinds_of(got), (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDOWN, WM_LBUTTONUP}));
-  ASSERT_EQ(sink.down_ms.size(), 2u);
-  double gap = sink.down_ms[1] - sink.down_ms[0];
-  EXPECT_GE(gap, 99.0);
-  EXPECT_LT(gap, 500.0) << "the slow pause of the other buttons";
-}
-
-TEST_F(InputInjection, TheOtherDoubleClicksAreMoreThan500MsApart) {
-  for (auto [button, down, up] : {std::tuple<int32_t, UINT, UINT>{MouseButton::Right, WM_RBUTTONDOWN, WM_RBUTTONUP},
+// Within the system's double-click time for every button, so that the target takes
+// the two clicks as one double click.
+TEST_F(InputInjection, EveryDoubleClickIsAbout100MsApart) {
+  for (auto [button, down, up] : {std::tuple<int32_t, UINT, UINT>{MouseButton::Left, WM_LBUTTONDOWN, WM_LBUTTONUP},
+                                  std::tuple<int32_t, UINT, UINT>{MouseButton::Right, WM_RBUTTONDOWN, WM_RBUTTONUP},
                                   std::tuple<int32_t, UINT, UINT>{MouseButton::Middle, WM_MBUTTONDOWN, WM_MBUTTONUP}}) {
     recorder.clear();
     sink.down_ms.clear();
@@ -89,7 +82,9 @@ TEST_F(InputInjection, TheOtherDoubleClicksAreMoreThan500MsApart) {
     std::vector<ReceivedMessage> got = wait_for(buttons, 4);
     ASSERT_EQ(kinds_of(got), (std::vector<UINT>{down, up, down, up})) << button;
     ASSERT_EQ(sink.down_ms.size(), 2u) << button;
-    EXPECT_GT(sink.down_ms[1] - sink.down_ms[0], 500.0) << button;
+    double gap = sink.down_ms[1] - sink.down_ms[0];
+    EXPECT_GE(gap, 99.0) << button;
+    EXPECT_LT(gap, static_cast<double>(GetDoubleClickTime())) << button;
   }
 }
 

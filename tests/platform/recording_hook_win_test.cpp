@@ -96,6 +96,25 @@ TEST_F(RecordingHookWin, ClicksComeWithTheirPointAndWhetherTheyFellOnThePrograms
   EXPECT_TRUE(e[3].own_injection);
 }
 
+TEST_F(RecordingHookWin, TheWheelComesWithItsTurnAndPoint) {
+  RecorderWindow own(200, 150, 300, 200);
+  pump_for(200ms);
+  ASSERT_TRUE(start());
+  SetCursorPos(1100, 900);  // on no window of this process
+  mouse_event(MOUSEEVENTF_WHEEL, 0, 0, static_cast<DWORD>(-WHEEL_DELTA), 0);
+  SetCursorPos(250, 180);
+  mouse_event(MOUSEEVENTF_WHEEL, 0, 0, 2 * WHEEL_DELTA, 0);
+  ASSERT_TRUE(wait_for(2));
+  std::vector<HookedInput> e = events();
+  ASSERT_EQ(e.size(), 2u);
+  EXPECT_EQ(e[0].kind, Kind::Wheel);
+  EXPECT_EQ(e[0].code, -120) << "toward the person";
+  EXPECT_EQ(e[0].point, (ScreenPoint{1100, 900}));
+  EXPECT_FALSE(e[0].over_own_window);
+  EXPECT_EQ(e[1].code, 240);
+  EXPECT_TRUE(e[1].over_own_window);
+}
+
 TEST_F(RecordingHookWin, NothingComesAfterTheStopAndItStartsAgain) {
   ASSERT_TRUE(start());
   keybd_event('B', 0, 0, 0);

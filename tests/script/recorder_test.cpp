@@ -13,6 +13,7 @@ HookedInput press(int64_t t, int32_t button, int32_t x, int32_t y) { return {Kin
 HookedInput release(int64_t t, int32_t button, int32_t x, int32_t y) { return {Kind::MouseUp, button, {x, y}, t}; }
 HookedInput key_down(int64_t t, int32_t vk) { return {Kind::KeyDown, vk, {}, t}; }
 HookedInput key_up(int64_t t, int32_t vk) { return {Kind::KeyUp, vk, {}, t}; }
+HookedInput wheel(int64_t t, int32_t delta, int32_t x, int32_t y) { return {Kind::Wheel, delta, {x, y}, t}; }
 HookedInput own_window(HookedInput e) {
   e.over_own_window = true;
   return e;
@@ -23,26 +24,34 @@ HookedInput injected(HookedInput e) {
 }
 
 constexpr int32_t L = 1, R = 2, M = 3;
-constexpr int32_t VK_A = 65, VK_C = 67, VK_1 = 49, LCTRL = 162, RCTRL = 163, LSHIFT = 160, LALT = 164, ALT = 18,
-                  PAUSE = 19, NUMPAD5 = 101, APPS = 93, F4 = 115;
+constexpr int32_t VK_A = 65, VK_C = 67, VK_E = 69, VK_0 = 48, VK_1 = 49, VK_2 = 50, LCTRL = 162, RCTRL = 163,
+                  LSHIFT = 160, LALT = 164, ALT = 18, PAUSE = 19, NUMPAD5 = 101, APPS = 93, F4 = 115, TAB = 9,
+                  BACK = 8, LWIN = 91, RWIN = 92;
+using Ending = Recorder::Ending;
 
 // The system's defaults: 500 ms and 4 x 4 pixels for a double click, 4 x 4 for a drag.
 RecordingRules rules() {
   RecordingRules r;
-  r.skipped_keys = {PAUSE, VK_1};  // Pause and the start/stop hotkey Alt + 1
+  r.hotkeys = {{VK_1, RecordedHotkey::Alt, true}, {PAUSE, 0, false}};  // the start/stop Alt + 1, Pause
   return r;
 }
 
-std::vector<std::string> code_lines(const std::vector<HookedInput>& events, const RecordingRules& r = rules()) {
+std::vector<std::string> lines_of(const std::vector<Step>& steps) {
   std::vector<std::string> out;
-  for (const Step& s : record_steps(events, r)) out.push_back(s.code_line);
+  for (const Step& s : steps) out.push_back(s.code_line);
   return out;
+}
+
+std::vector<std::string> code_lines(const std::vector<HookedInput>& events, const RecordingRules& r = rules(),
+                                    Ending ending = Ending::ByButton) {
+  return lines_of(record_steps(events, r, ending));
 }
 
 struct Case {
   const char* behaviour;
   std::vector<HookedInput> events;
   std::vector<std::string> rows;
+  Ending ending = Ending::ByButton;
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.behaviour; }
@@ -50,8 +59,13 @@ void PrintTo(const Case& c, std::ostream* os) { *os << c.behaviour; }
 class RecordedRows : public ::testing::TestWithParam<Case> {};
 
 TEST_P(RecordedRows, AreTheEditorsRowsForWhatWasDone) {
-  EXPECT_EQ(code_lines(GetParam().events), GetParam().rows) << GetParam().behaviour;
+  EXPECT_EQ(code_lines(GetParam().events, rules(), GetParam().ending), GetParam().rows) << GetParam().behaviour;
 }
+
+std::string tap(std::string_view name) { return R"(["键盘按键","单按",")" + std::string(name) + R"(",""])"; }
+std::string hold(std::string_view name) { return R"(["键盘按键","按住",")" + std::string(name) + R"(",""])"; }
+std::string let_go(std::string_view name) { return R"(["键盘按键","松开",")" + std::string(name) + R"(",""])"; }
+std::string wait(int ms) { return R"(["等待时间",")" + std::to_string(ms) + R"(","毫秒",""])"; }
 
 const std::string move_120_455 = R"(["鼠标移动","120","455",""])";
 const std::string left_click = R"(["鼠标按键","左键","单击",""])";
@@ -108,9 +122,20 @@ INSTANTIATE_TEST_SUITE_P(
     Keys, RecordedRows,
     ::testing::Values(
         Case{"a key tap is a tap of its name", {key_down(0, VK_A), key_up(70, VK_A)}, {R"(["键盘按键","单按","A",""])"}},
-        Case{"a key's repeats while held make one tap", {key_down(0, VK_A), key_down(500, VK_A), key_down(530, VK_A),
-                                                         key_up(560, VK_A)},
-             {R"(["键盘按键","单按","A",""])"}},
+        Case{"a held key's repeats are presses of their own at their times",
+             {key_down(0, BACK), key_down(500, BACK), key_down(533, BACK), key_down(566, BACK), key_up(590, BACK)},
+             {hold("Backspace"), wait(500), hold("Backspace"), wait(30), hold("Backspace"), wait(30), hold("Backspace"),
+              wait(20), let_go("Backspace")}},
+        Case{"a modifier's repeats are not presses of their own",
+             {key_down(0, LCTRL), key_down(500, LCTRL), key_down(530, LCTRL), key_down(560, VK_C), key_up(600, VK_C),
+              key_up(640, LCTRL)},
+             {R"(["组合按键","Ctrl + C",""])"}},
+        Case{"the right Windows key is the Windows key, kept with what it is held over",
+             {key_down(0, RWIN), key_down(40, VK_E), key_up(90, VK_E), key_up(120, RWIN)},
+             {hold("Win"), wait(40), tap("E"), wait(30), let_go("Win")}},
+        Case{"the left Windows key likewise",
+             {key_down(0, LWIN), key_down(40, VK_E), key_up(90, VK_E), key_up(120, LWIN)},
+             {hold("Win"), wait(40), tap("E"), wait(30), let_go("Win")}},
         Case{"Ctrl + C is a combination", {key_down(0, LCTRL), key_down(40, VK_C), key_up(90, VK_C), key_up(120, LCTRL)},
              {R"(["组合按键","Ctrl + C",""])"}},
         Case{"the right Ctrl counts as Ctrl", {key_down(0, RCTRL), key_down(40, VK_C), key_up(90, VK_C), key_up(120, RCTRL)},
@@ -167,6 +192,89 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"a pause is measured from the release of a click to the next press",
              {press(0, L, 120, 455), release(500, L, 120, 455), key_down(600, VK_A), key_up(650, VK_A)},
              {move_120_455, left_click, R"(["等待时间","100","毫秒",""])", R"(["键盘按键","单按","A",""])"}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Wheel, RecordedRows,
+    ::testing::Values(
+        Case{"notches within 100 ms of each other are one turn where it began",
+             {wheel(0, -120, 50, 60), wheel(40, -120, 51, 60), wheel(140, -120, 52, 61)},
+             {R"(["鼠标移动","50","60",""])", R"(["鼠标滚轮","-3",""])"}},
+        Case{"notches further apart are turns of their own",
+             {wheel(0, 120, 50, 60), wheel(150, 120, 50, 60)},
+             {R"(["鼠标移动","50","60",""])", R"(["鼠标滚轮","1",""])", wait(150), R"(["鼠标移动","50","60",""])",
+              R"(["鼠标滚轮","1",""])"}},
+        Case{"a fine wheel's parts of a notch count to the nearest notch",
+             {wheel(0, 40, 5, 5), wheel(10, 40, 5, 5), wheel(20, 50, 5, 5), wheel(300, 30, 5, 5)},
+             {R"(["鼠标移动","5","5",""])", R"(["鼠标滚轮","1",""])"}},
+        Case{"the wait before a key is from the last notch of the turn",
+             {wheel(0, 120, 5, 5), wheel(80, 120, 5, 5), key_down(400, VK_A), key_up(450, VK_A)},
+             {R"(["鼠标移动","5","5",""])", R"(["鼠标滚轮","2",""])", wait(320), tap("A")}},
+        Case{"Ctrl held over the wheel is held around it",
+             {key_down(0, LCTRL), wheel(100, 120, 5, 5), key_up(300, LCTRL)},
+             {hold("Ctrl"), wait(100), R"(["鼠标移动","5","5",""])", R"(["鼠标滚轮","1",""])", wait(200),
+              let_go("Ctrl")}},
+        Case{"the wheel over the program's own windows is left out",
+             {own_window(wheel(0, 120, 5, 5)), key_down(100, VK_A), key_up(130, VK_A)}, {tap("A")}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Releases, RecordedRows,
+    ::testing::Values(
+        Case{"Alt + F4 whose releases come in the program's window leaves nothing held",
+             {key_down(0, LALT), key_down(40, F4), own_window(key_up(90, F4)), own_window(key_up(120, LALT)),
+              key_down(500, F4), key_up(540, F4), key_down(700, VK_A), key_up(740, VK_A)},
+             {R"(["组合按键","Alt + F4",""])", wait(410), tap("F4"), wait(160), tap("A")}},
+        Case{"a drag ending over the program's window is released there",
+             {press(0, L, 100, 100), own_window(release(700, L, 300, 250)), press(1000, L, 120, 455),
+              release(1040, L, 120, 455)},
+             {R"(["鼠标移动","100","100",""])", R"(["鼠标按键","左键","按下",""])", wait(700),
+              R"(["鼠标移动","300","250",""])", R"(["鼠标按键","左键","放开",""])", wait(300), move_120_455, left_click}},
+        Case{"Alt + Tab to the program and back again are both recorded",
+             {key_down(0, LALT), key_down(40, TAB), own_window(key_up(90, TAB)), own_window(key_up(100, LALT)),
+              own_window(key_down(1000, LALT)), own_window(key_down(1040, TAB)), key_up(1090, TAB),
+              key_up(1100, LALT), key_down(1300, VK_A), key_up(1340, VK_A)},
+             {R"(["组合按键","Alt + Tab",""])", wait(950), R"(["组合按键","Alt + Tab",""])", wait(210), tap("A")}},
+        Case{"a modifier tapped in the program's window is the program's",
+             {own_window(key_down(0, LALT)), own_window(key_up(40, LALT)), key_down(100, VK_A), key_up(130, VK_A)},
+             {tap("A")}},
+        Case{"Ctrl + S in the program's window is the program's, its Ctrl too",
+             {own_window(key_down(0, LCTRL)), own_window(key_down(40, 83)), own_window(key_up(60, 83)), key_up(90, LCTRL),
+              key_down(200, VK_A), key_up(230, VK_A)},
+             {tap("A")}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Hotkeys, RecordedRows,
+    ::testing::Values(
+        Case{"the hotkey's main key typed alone is recorded: 2021",
+             {key_down(0, VK_2), key_up(40, VK_2), key_down(100, VK_0), key_up(140, VK_0), key_down(200, VK_2),
+              key_up(240, VK_2), key_down(300, VK_1), key_up(340, VK_1)},
+             {tap("2"), wait(60), tap("0"), wait(60), tap("2"), wait(60), tap("1")}},
+        Case{"the hotkey's main key with other modifiers is a combination: Shift + 1",
+             {key_down(0, LSHIFT), key_down(40, VK_1), key_up(80, VK_1), key_up(120, LSHIFT)},
+             {R"(["组合按键","Shift + 1",""])"}},
+        Case{"the hotkey's main key with more modifiers than the hotkey's is no hotkey",
+             {key_down(0, LCTRL), key_down(10, LALT), key_down(40, VK_1), key_up(80, VK_1), key_up(100, LALT),
+              key_up(120, LCTRL)},
+             {R"(["组合按键","Ctrl + Alt + 1",""])"}},
+        Case{"a held hotkey's repeats and release are left out with it",
+             {key_down(0, LALT), key_down(40, VK_1), key_down(540, VK_1), key_down(570, VK_1), key_up(600, VK_1),
+              key_up(620, LALT), key_down(900, VK_A), key_up(930, VK_A)},
+             {tap("A")}},
+        Case{"ended by the hotkey, a button press under way is dropped, not made a click",
+             {press(0, L, 120, 455), key_down(100, LALT), key_down(150, VK_1), release(200, L, 120, 455),
+              key_up(230, VK_1), key_up(260, LALT)},
+             {}, Ending::ByHotkey},
+        Case{"ended by the hotkey, a key press under way is dropped, not made a tap",
+             {key_down(0, VK_A), key_up(30, VK_A), key_down(500, VK_C), key_down(600, LALT), key_down(650, VK_1),
+              key_up(700, VK_C)},
+             {tap("A")}, Ending::ByHotkey},
+        Case{"ended by the hotkey, what came after its press is left out",
+             {key_down(0, VK_A), key_up(30, VK_A), key_down(500, LALT), key_down(560, VK_1), key_up(600, VK_1),
+              key_up(620, LALT), key_down(700, VK_C), key_up(720, VK_C)},
+             {tap("A")}, Ending::ByHotkey},
+        Case{"a key recorded as held before the hotkey still gets its release",
+             {key_down(0, VK_A), key_down(100, VK_C), key_up(130, VK_C), key_down(500, LALT), key_down(560, VK_1),
+              key_up(600, VK_A)},
+             {hold("A"), wait(100), tap("C"), let_go("A")}, Ending::ByHotkey}));
 
 INSTANTIATE_TEST_SUITE_P(
     Skipped, RecordedRows,
@@ -237,7 +345,8 @@ TEST(RecordedKeyCode, NamesKeysAsTheEditorDoes) {
   struct {
     int32_t vk, code;
   } cases[] = {{160, 16}, {161, 16}, {162, 17}, {163, 17}, {164, 18}, {165, 18}, {ALT, 18},
-               {96, 48},  {105, 57}, {109, 189}, {110, 190}, {111, 191}, {106, 106}, {VK_A, VK_A}};
+               {96, 48},  {105, 57}, {109, 189}, {110, 190}, {111, 191}, {106, 106}, {VK_A, VK_A},
+               {RWIN, LWIN}, {LWIN, LWIN}};
   for (auto c : cases) EXPECT_EQ(recorded_key_code(c.vk), c.code) << c.vk;
 }
 

@@ -57,6 +57,7 @@ TEST(StepKinds, MakingARowWritesKeywordElementsAndDisplay) {
        R"(["等待颜色","-3","40","#FF8000","10","5000",""])"},
       {StepKinds::ImageSearch, {"1x1", "AQID", "16", "0"}, "查找图片 -  1x1 容差16 超时0",
        R"(["查找图片","1x1","AQID","16","0",""])"},
+      {StepKinds::MouseWheel, {"-3"}, "鼠标滚轮 -  -3", R"(["鼠标滚轮","-3",""])"},
   };
   std::set<const StepKind*> covered;
   for (const Case& c : cases) {
