@@ -16,8 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (hotkey.key_code != 0 && KeyNameTable::name_for_code(hotkey.key_code).empty()) std::abort();
   if (data[0] & 1) return 0;
   int32_t last = 0;
+  // Ctrl, Shift and Alt are the hotkey's modifiers; any other piece is its key.
   for (const CombinationKey& k : combination_keys(text))
-    if (!k.extended) last = k.key_code;
+    if (k.key_code != 16 && k.key_code != 17 && k.key_code != 18) last = k.key_code;
   if (hotkey.key_code != last) std::abort();
   return 0;
 }
