@@ -112,11 +112,18 @@ TEST_F(ScreenJourney, AnImageSampledInTheDialogIsFoundAndClickedWhereverItIsDraw
   HWND dialog = nullptr;
   ASSERT_TRUE(app->wait_until([&] { return (dialog = app->dialog()) != nullptr; }));
   const POINT sampled = on_target(40 + 24, 30 + 24);
-  SetCursorPos(sampled.x, sampled.y);
+  // An injected move: another process may read a pointer set by SetCursorPos alone
+  // where it was before (seen under Wine on a program's first start in a prefix).
+  move_to(sampled);
   pump_for(100ms);
-  hold_keys({VK_F8}, 200);
   HWND x_box = AppDriver::dialog_control(dialog, more_steps_form(), D::XBox);
-  ASSERT_TRUE(app->wait_until([&] { return app->text_of(x_box) == number(sampled.x); }));
+  // On the program's first start in a fresh Wine prefix the first press is at times
+  // missed or read with the pointer where it was: press again, as a person would.
+  for (int press = 0; press < 5 && app->text_of(x_box) != number(sampled.x); ++press) {
+    hold_keys({VK_F8}, 200);
+    pump_for(500ms);
+  }
+  ASSERT_EQ(app->text_of(x_box), number(sampled.x)) << "the dialog shows the pointer's place";
   PostMessageW(AppDriver::dialog_control(dialog, more_steps_form(), D::AddImageSearchButton), BM_CLICK, 0, 0);
   ASSERT_TRUE(app->wait_until([&] { return app->list_row_count() == 2; }));
   EXPECT_EQ(app->list_cell(1, 3).rfind(R"(["查找图片","32x32",")", 0), 0u) << app->list_cell(1, 3);

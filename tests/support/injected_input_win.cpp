@@ -57,6 +57,11 @@ POINT centre_of(HWND window) {
   return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
+void move_to(POINT screen) {
+  SetCursorPos(screen.x, screen.y);
+  send({mouse_input_at(screen, 0)});
+}
+
 void click_at(POINT screen, MouseButton button) {
   SetCursorPos(screen.x, screen.y);
   bool left = button == MouseButton::Left;

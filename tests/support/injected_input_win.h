@@ -11,6 +11,8 @@ enum class MouseButton { Left, Right };
 // The centre of a window, in screen coordinates.
 POINT centre_of(HWND window);
 
+// Moves the pointer there as a hand would, so that every process reads it there.
+void move_to(POINT screen);
 void click_at(POINT screen, MouseButton button = MouseButton::Left);
 // Clicks item `item` of the `item_count` text items of a shown pop-up menu (its
 // window, class "#32768"), of this or another process, hovering it first as a hand
