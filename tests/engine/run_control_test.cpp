@@ -25,9 +25,28 @@ std::string wait_row(int ms) { return R"(["等待时间",")" + std::to_string(ms
 const std::string start_caption = "开始执行";
 const std::string stop_caption = "停止执行";
 
-class RunControlTest : public ::testing::Test {
+// A run control over fakes, with its clicks and ticks installed.
+struct RunRig {
+  RunRig() { run.install(events); }
+
+  MemoryForm form{main_form()};
+  MemoryFormEvents events;
+  ScriptList list;
+  FakeClock clock;
+  FakeStopSignal stop;
+  FakeWaiter waiter{clock, stop};
+  RecordingSink system{clock};
+  HeldInputTracker held{system};
+  VirtualDesktop desktop{0, 0, 1920, 1080};
+  InputInjector injector{held, waiter, desktop};
+  StepInterpreter interpreter{list, injector, waiter};
+  std::atomic<bool> run_active{false};
+  RunProgress progress{[this] { return clock.now_ms(); }};
+  RunControl run{form, interpreter, run_active, stop, held, progress};
+};
+
+class RunControlTest : public ::testing::Test, protected RunRig {
  protected:
-  void SetUp() override { run.install(events); }
 
   void script(std::vector<std::string> rows) {
     list.clear();
@@ -61,20 +80,6 @@ class RunControlTest : public ::testing::Test {
   }
   int32_t period() const { return form.timer_period(C::Clock); }
 
-  MemoryForm form{main_form()};
-  MemoryFormEvents events;
-  ScriptList list;
-  FakeClock clock;
-  FakeStopSignal stop;
-  FakeWaiter waiter{clock, stop};
-  RecordingSink system{clock};
-  HeldInputTracker held{system};
-  VirtualDesktop desktop{0, 0, 1920, 1080};
-  InputInjector injector{held, waiter, desktop};
-  StepInterpreter interpreter{list, injector, waiter};
-  std::atomic<bool> run_active{false};
-  RunProgress progress{[this] { return clock.now_ms(); }};
-  RunControl run{form, interpreter, run_active, stop, held, progress};
 };
 
 TEST_F(RunControlTest, TheFormStartsInCountModeWithOnePass) {
@@ -531,22 +536,10 @@ TEST(RunControlEnd, EachRunTellsOnceHowItEnded) {
       {"interval run stopped", true, "1000", 2, {RunOutcome::Finished}},
   };
   for (const Case& c : cases) {
-    MemoryForm form{main_form()};
-    MemoryFormEvents events;
-    ScriptList list;
+    RunRig rig;
+    auto& [form, events, list, clock, stop, waiter, system, held, desktop, injector, interpreter, run_active,
+           progress, run] = rig;
     list.append_code_line(wait_row(100));
-    FakeClock clock;
-    FakeStopSignal stop;
-    FakeWaiter waiter{clock, stop};
-    RecordingSink system{clock};
-    HeldInputTracker held{system};
-    VirtualDesktop desktop{0, 0, 1920, 1080};
-    InputInjector injector{held, waiter, desktop};
-    StepInterpreter interpreter{list, injector, waiter};
-    std::atomic<bool> run_active{false};
-    RunProgress progress{[&clock] { return clock.now_ms(); }};
-    RunControl run{form, interpreter, run_active, stop, held, progress};
-    run.install(events);
     std::vector<RunOutcome> told;
     run.on_run_end([&](RunOutcome o) {
       EXPECT_EQ(form.text(C::StartButton), start_caption) << c.name << ": told once the end shows";
