@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "app/main_form.h"
-#include "testkit/qpc_clock_win.h"
 #include "tests/support/app_driver_win.h"
 #include "tests/support/message_pump_win.h"
 
@@ -32,7 +31,7 @@ struct Received {
   UINT message = 0;
   WPARAM wparam = 0;
   LPARAM lparam = 0;
-  double ms = 0;
+  double ms = 0;  // when the system took the input in
   bool operator==(const Received& o) const {
     return window == o.window && message == o.message && wparam == o.wparam && lparam == o.lparam;
   }
@@ -119,7 +118,10 @@ class TargetWindows {
     if (!self) return DefWindowProcW(window, message, wparam, lparam);
     if (message == WM_NCDESTROY && window == self->closable_) self->closable_ = nullptr;
     if (!logged(message)) return DefWindowProcW(window, message, wparam, lparam);
-    self->log_.push_back({window == self->target_ ? 0 : 1, message, wparam, lparam, now_ms()});
+    // The time the system gave the input, not that of its arrival here, which waits
+    // for this thread to pump.
+    self->log_.push_back({window == self->target_ ? 0 : 1, message, wparam, lparam,
+                          static_cast<double>(static_cast<DWORD>(GetMessageTime()))});
     switch (message) {
       case WM_LBUTTONDOWN: case WM_RBUTTONDOWN: case WM_MBUTTONDOWN: SetCapture(window); break;
       case WM_LBUTTONUP: case WM_RBUTTONUP: case WM_MBUTTONUP:
@@ -352,8 +354,6 @@ TEST_F(RoundTripJourney, TheReplayOfARecordingGivesTheWindowsWhatThePersonDid) {
   const size_t before = w.log().size();
   press_hotkey();
   // The replay begins after the hotkey's keys are up: its Alt is the last it sends.
-  // Only pumping meanwhile, each message's time is that of its arrival; a question to
-  // the program's window would hold the messages back while it is busy with the run.
   auto replay = [&] {
     auto from = w.log().begin() + static_cast<std::ptrdiff_t>(before);
     auto alt_up = std::find_if(from, w.log().end(), [](const Received& r) {
@@ -366,9 +366,11 @@ TEST_F(RoundTripJourney, TheReplayOfARecordingGivesTheWindowsWhatThePersonDid) {
   ASSERT_TRUE(app->wait_until([&] { return app->text(M::StartButton) == "开始执行"; }, 30s)) << recorded;
   EXPECT_FALSE(w.closable()) << "the replayed Alt + F4 closed it again";
 
-  EXPECT_EQ(replay(), person)
-      << "rows:\n" << recorded << "person:\n" << describe(person) << "replay:\n" << describe(replay());
-  EXPECT_EQ(times_apart(person, replay()), std::vector<std::string>{}) << "rows:\n" << recorded;
+  const std::vector<Received> replayed = replay();
+  const auto differ = std::mismatch(person.begin(), person.end(), replayed.begin(), replayed.end());
+  EXPECT_EQ(replayed, person) << "first difference at #" << (differ.first - person.begin()) << "\nrows:\n"
+                              << recorded << "person:\n" << describe(person) << "replay:\n" << describe(replayed);
+  EXPECT_EQ(times_apart(person, replayed), std::vector<std::string>{}) << "rows:\n" << recorded;
   EXPECT_TRUE(app->close());
 }
 
