@@ -119,9 +119,12 @@ class TargetWindows {
     if (message == WM_NCDESTROY && window == self->closable_) self->closable_ = nullptr;
     if (!logged(message)) return DefWindowProcW(window, message, wparam, lparam);
     // The time the system gave the input, not that of its arrival here, which waits
-    // for this thread to pump.
-    self->log_.push_back({window == self->target_ ? 0 : 1, message, wparam, lparam,
-                          static_cast<double>(static_cast<DWORD>(GetMessageTime()))});
+    // for this thread to pump; a character's is that of the key that typed it, as
+    // translating it here stamps it anew.
+    const bool character = message == WM_CHAR || message == WM_SYSCHAR || message == WM_DEADCHAR ||
+                           message == WM_SYSDEADCHAR;
+    if (!character) self->input_ms_ = static_cast<double>(static_cast<DWORD>(GetMessageTime()));
+    self->log_.push_back({window == self->target_ ? 0 : 1, message, wparam, lparam, self->input_ms_});
     switch (message) {
       case WM_LBUTTONDOWN: case WM_RBUTTONDOWN: case WM_MBUTTONDOWN: SetCapture(window); break;
       case WM_LBUTTONUP: case WM_RBUTTONUP: case WM_MBUTTONUP:
@@ -138,6 +141,7 @@ class TargetWindows {
 
   HWND target_ = nullptr;
   HWND closable_ = nullptr;
+  double input_ms_ = 0;
   std::vector<Received> log_;
 };
 
@@ -242,10 +246,11 @@ class RoundTripJourney : public ::testing::Test {
     for (int k : {VK_MENU, VK_CONTROL, VK_SHIFT, int{'1'}, VK_BACK})
       keybd_event(static_cast<BYTE>(k), 0, KEYEVENTF_KEYUP, 0);
   }
-  // Held long enough for the 20 ms polling of the hotkeys to see it.
+  // Held long enough for the 20 ms polling of the hotkeys to see it, on a machine
+  // loaded enough to hold a thread back for half a second.
   void press_hotkey() {
     send({key(VK_MENU, false), key('1', false)});
-    pump_for(250ms);
+    pump_for(600ms);
     send({key('1', true), key(VK_MENU, true)});
   }
   std::string rows() const {
@@ -343,6 +348,8 @@ TEST_F(RoundTripJourney, TheReplayOfARecordingGivesTheWindowsWhatThePersonDid) {
   EXPECT_FALSE(w.closable()) << "Alt + F4 closed the second window";
   pump_for(300ms);
   const std::vector<Received> person = w.log();
+  // The hotkey from the target, as for the replay.
+  bring_to_front(w.target());
   press_hotkey();
   ASSERT_TRUE(app->wait_until([&] { return app->text(record_button) == "录制"; })) << "the hotkey ended it";
   pump_for(300ms);
