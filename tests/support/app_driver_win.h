@@ -23,6 +23,8 @@ class AppDriver {
   // Throws std::runtime_error when the program does not start or shows no main
   // window within the limit.
   explicit AppDriver(std::chrono::milliseconds limit = std::chrono::seconds(20));
+  // The same with the program at `program` (an unpacked release, say).
+  explicit AppDriver(const std::wstring& program, std::chrono::milliseconds limit = std::chrono::seconds(20));
   // Ends the program if it still runs.
   ~AppDriver();
   AppDriver(const AppDriver&) = delete;
