@@ -224,6 +224,7 @@ TEST_F(CommandLineJourney, WhatCannotBeDoneIsToldWithItsExitCode) {
       {L"--run " + quoted(missing) + L" --count 0", 64, {"--count", "“0”", "--help"}},
       {L"--bogus", 64, {"不认识的选项“--bogus”"}},
       {L"--help", 0, {"用法", "--run", "--check", "start /wait"}},
+      {L"--version", 0, {"键鼠回放助手 1.0.0\r\n"}},
   };
   for (const Case& c : cases) {
     const std::string shown = codepage::from_utf16(std::u16string(c.arguments.begin(), c.arguments.end()));
@@ -277,6 +278,10 @@ TEST_F(CommandLineJourney, TheConsoleTwinHandsOnTheOutputAndTheExitCode) {
   CommandLineStart wrong(L"--count x", L"keyreplay.com");
   ASSERT_TRUE(wrong.wait_for_end(20s));
   EXPECT_EQ(wrong.exit_code(), 64u);
+  CommandLineStart version(L"--version", L"keyreplay.com");
+  ASSERT_TRUE(version.wait_for_end(20s));
+  EXPECT_EQ(version.exit_code(), 0u);
+  EXPECT_EQ(version.output(), "键鼠回放助手 1.0.0\r\n");
 }
 
 }  // namespace
