@@ -8,7 +8,7 @@
 #include "app/position_preview.h"
 #include "app/process_state.h"
 #include "app/run_end_notice.h"
-#include "app/run_pace_setting.h"
+#include "app/kept_settings.h"
 #include "app/run_watch.h"
 #include "engine/held_input_tracker.h"
 #include "engine/input_injector.h"
@@ -16,6 +16,7 @@
 #include "engine/step_interpreter.h"
 #include "platform/clock.h"
 #include "platform/cursor_reader.h"
+#include "platform/desktop_windows.h"
 #include "platform/files.h"
 #include "platform/form.h"
 #include "platform/form_events.h"
@@ -61,6 +62,8 @@ struct MainWindowServices {
   ScreenCapture& run_screen;
   const Clock& clock;
   ModelessWindow& run_end_window;
+  // The desktop's windows, which "相对窗口" captures follow.
+  DesktopWindows& desktop_windows;
 };
 
 class MainWindowHandlers {
@@ -93,6 +96,6 @@ class MainWindowHandlers {
   RunEndNotice run_end_notice_;
   SchemeHandlers schemes_;
   PositionPreview position_preview_;
-  RunPaceSetting run_pace_;
+  KeptSettings kept_settings_;
   RunWatch run_watch_;
 };

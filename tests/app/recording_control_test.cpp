@@ -8,6 +8,7 @@
 
 #include "app/main_form.h"
 #include "script/step_editor.h"
+#include "tests/support/fake_desktop_windows.h"
 #include "tests/support/fixed_cursor.h"
 #include "tests/support/memory_form.h"
 #include "tests/support/memory_form_events.h"
@@ -57,10 +58,11 @@ class RecordingControlTest : public ::testing::Test {
   ScriptList list;
   QueuedGuiThread gui;
   FakeInputHook hook;
+  FakeDesktopWindows windows;
   std::atomic<bool> run_active{false};
   int failures_told = 0;
   RecordingRules rules;
-  RecordingControl control{form, list, hook, gui, run_active, [this] { return rules; }, [this] { ++failures_told; }};
+  RecordingControl control{form, list, hook, windows, gui, run_active, [this] { return rules; }, [this] { ++failures_told; }};
 };
 
 TEST_F(RecordingControlTest, TheButtonStartsRecordingAndShowsHowToStop) {
@@ -182,7 +184,7 @@ TEST_F(RecordingControlTest, RowsTheEditorAddsWhileRecordingGoInRecordingOrder) 
   list.add_step("x", "[\"first\",\"\"]", ScriptList::AddMode::Append);
   FixedCursor cursor{ScreenPoint{120, 455}};
   StepEditor editor(form, list, cursor, gui);
-  editor.offer_rows_to([this](const Step& row) { return control.take_rows({&row, 1}); });
+  editor.offer_rows_to([this](std::span<const Step> rows) { return control.take_rows(rows); });
   rules.hotkeys = {{19, 0, false}};
   events.click("按钮录制");
   hook.feed({Kind::KeyDown, 65, {}, 0});
