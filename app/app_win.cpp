@@ -83,7 +83,8 @@ int run_program(HINSTANCE instance, int show_command, const WindowStart& start) 
   MainWindowHandlers handlers(services.services());
   Win32InputHook input_hook;
   RecordingControl recording(
-      services.services().form, script, input_hook, services.services().gui, process.run_active,
+      services.services().form, script, input_hook, services.services().desktop_windows, services.services().gui,
+      process.run_active,
       [&form] { return current_recording_rules(form); },
       [&window] { tell_hooks_not_installed(window.handle()); });
   recording.install(services.services().events);
