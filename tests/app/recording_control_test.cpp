@@ -206,6 +206,31 @@ TEST_F(RecordingControlTest, RowsTheEditorAddsWhileRecordingGoInRecordingOrder) 
   EXPECT_EQ(list.row_count(), 9);
 }
 
+TEST_F(RecordingControlTest, WithRelativeWindowClicksFollowTheWindowUnderThePointerAndKeysTheOneInFront) {
+  windows.open({1, "记事本", {100, 400}}, 200, 200);
+  windows.open({2, "画图", {500, 100}}, 200, 200);  // in front
+  form.set_checked("选择框相对窗口", true);
+  events.click("按钮录制");
+  click_at(0, 120, 455);
+  hook.feed({Kind::KeyDown, 65, {}, 45});
+  hook.feed({Kind::KeyUp, 65, {}, 50});
+  HookedInput own_press{Kind::MouseDown, 1, {520, 120}, 55};
+  own_press.over_own_window = true;  // the program's window is none to follow, nor waited for
+  hook.feed(own_press);
+  events.click("按钮录制");
+  EXPECT_EQ(code_lines(),
+            (std::vector<std::string>{R"(["等待窗口","记事本","10000",""])", R"(["窗口内移动","20","55",""])",
+                                      R"(["鼠标按键","左键","单击",""])", R"(["等待窗口","画图","10000",""])",
+                                      R"(["键盘按键","单按","A",""])"}));
+
+  list.clear();
+  form.set_checked("选择框相对窗口", false);  // taken at each start
+  events.click("按钮录制");
+  click_at(0, 120, 455);
+  events.click("按钮录制");
+  EXPECT_EQ(code_lines(), (std::vector<std::string>{R"(["鼠标移动","120","455",""])", R"(["鼠标按键","左键","单击",""])"}));
+}
+
 TEST(RecordButtonFollowsRun, IsDisabledWhileTheStartButtonShowsARun) {
   MemoryForm memory{main_form()};
   RecordButtonFollowsRun form(memory);
