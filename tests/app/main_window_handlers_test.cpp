@@ -12,7 +12,7 @@
 #include "tests/engine/fake_screen.h"
 #include "tests/engine/fake_waits.h"
 #include "tests/engine/recording_sink.h"
-#include "tests/support/fake_desktop_windows.h"
+#include "tests/support/laid_out_desktop_windows.h"
 #include "tests/support/memory_files.h"
 #include "tests/support/memory_form.h"
 #include "tests/support/fixed_cursor.h"
@@ -68,7 +68,7 @@ class MainWindowHandlersTest : public ::testing::Test {
   NoKeys keys;
   MemoryModelessWindow run_end_window{run_end_notice_form()};
   ListedOverlay overlay;
-  FakeDesktopWindows desktop;
+  LaidOutDesktopWindows desktop;
   MainWindowHandlers handlers{{process, script, form, events, gui, cursor, code_edit_window,
                                [this](ScreenPoint p) { menus.push_back(p); }, input, waiter, stop, files, prompts,
                                overlay, "C:\\prog\\data", more_steps_window, screen, keys, screen, clock,

@@ -8,7 +8,7 @@
 
 #include "app/main_form.h"
 #include "script/step_editor.h"
-#include "tests/support/fake_desktop_windows.h"
+#include "tests/support/laid_out_desktop_windows.h"
 #include "tests/support/fixed_cursor.h"
 #include "tests/support/memory_form.h"
 #include "tests/support/memory_form_events.h"
@@ -58,7 +58,7 @@ class RecordingControlTest : public ::testing::Test {
   ScriptList list;
   QueuedGuiThread gui;
   FakeInputHook hook;
-  FakeDesktopWindows windows;
+  LaidOutDesktopWindows windows;
   std::atomic<bool> run_active{false};
   int failures_told = 0;
   RecordingRules rules;

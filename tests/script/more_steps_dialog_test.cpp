@@ -9,7 +9,7 @@
 #include "script/screen_step_fields.h"
 #include "script/step_editor_controls.h"
 #include "tests/engine/fake_screen.h"
-#include "tests/support/fake_desktop_windows.h"
+#include "tests/support/laid_out_desktop_windows.h"
 #include "tests/support/fixed_cursor.h"
 #include "tests/support/memory_form.h"
 #include "tests/support/memory_modeless_window.h"
@@ -56,7 +56,7 @@ class MoreStepsDialogTest : public ::testing::Test {
   ScriptList list;
   MemoryForm main{main_form()};
   MemoryModelessWindow window{more_steps_form()};
-  FakeDesktopWindows windows;
+  LaidOutDesktopWindows windows;
   MoreStepsDialog dialog{list, main, window, cursor, screen, keys, windows};
 };
 

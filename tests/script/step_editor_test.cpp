@@ -12,7 +12,7 @@
 #include "app/main_form.h"
 #include "script/key_names.h"
 #include "engine/waited_window_title.h"
-#include "tests/support/fake_desktop_windows.h"
+#include "tests/support/laid_out_desktop_windows.h"
 #include "tests/support/fixed_cursor.h"
 #include "tests/support/memory_form.h"
 #include "tests/support/memory_form_events.h"
@@ -450,7 +450,7 @@ TEST(StepEditorWindowCapture, PauseWaitsForTheWindowUnderTheCursorUnlessTheRowsA
     ScriptList list;
     FixedCursor cursor{ScreenPoint{120, 455}};
     QueuedGuiThread gui;
-    FakeDesktopWindows windows;
+    LaidOutDesktopWindows windows;
     if (c.under_cursor) windows.open(*c.under_cursor, 4000, 4000);
     StepEditor editor{form, list, cursor, gui};
     editor.follow_windows(windows, waited_window_title);
@@ -470,7 +470,7 @@ TEST(StepEditorWindowCapture, TheBoxesShowThePositionInTheWindowAndItsAddMovesTh
   ScriptList list;
   FixedCursor cursor{ScreenPoint{120, 455}};
   QueuedGuiThread gui;
-  FakeDesktopWindows windows;
+  LaidOutDesktopWindows windows;
   windows.open({1, "记事本 \"草稿\"", {100, 400}}, 200, 200);
   StepEditor editor{form, list, cursor, gui};
   editor.follow_windows(windows, waited_window_title);

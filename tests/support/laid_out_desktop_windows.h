@@ -7,7 +7,7 @@
 
 #include "platform/desktop_windows.h"
 
-class FakeDesktopWindows : public DesktopWindows {
+class LaidOutDesktopWindows : public DesktopWindows {
  public:
   struct Laid {
     DesktopWindow window;
