@@ -62,7 +62,8 @@ struct MainWindowServices {
   ScreenCapture& run_screen;
   const Clock& clock;
   ModelessWindow& run_end_window;
-  // The desktop's windows, which "相对窗口" captures follow.
+  // The desktop's windows, for the rows that follow a window and the captures that
+  // make them ("相对窗口").
   DesktopWindows& desktop_windows;
 };
 
@@ -90,6 +91,7 @@ class MainWindowHandlers {
   HeldInputTracker held_input_;
   InputInjector injector_;
   ScreenWatch screen_watch_;
+  WindowWatch window_watch_;
   StepInterpreter interpreter_;
   RunProgress run_progress_;
   RunControl run_control_;

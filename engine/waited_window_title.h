@@ -4,5 +4,6 @@
 #include <string>
 #include <string_view>
 
-// Nothing for a row of another kind, or one that is no JSON.
+// Nothing for a row of another kind, or one that does nothing (no JSON, a malformed
+// element).
 std::optional<std::string> waited_window_title(std::string_view code_line);

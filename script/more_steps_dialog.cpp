@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "script/code_point_spelling.h"
+#include "platform/code_point_spelling.h"
 #include "script/more_steps_controls.h"
 #include "script/screen_step_fields.h"
 #include "script/step_editor_controls.h"

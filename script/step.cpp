@@ -48,13 +48,14 @@ Step mouse_wheel(int32_t notches) {
 }
 
 Step window_wait(std::string_view title, std::string_view timeout) {
-  return {"等待窗口 -  " + std::string(title) + " 超时" + std::string(timeout), CodeLine::build("等待窗口", title, timeout)};
+  return make(StepKinds::WindowWait, std::array{title, timeout});
 }
 
-Step window_move(std::string_view x, std::string_view y) {
-  return {"窗口内移动 " + std::string(x) + "," + std::string(y) + " ", CodeLine::build("窗口内移动", x, y)};
-}
+Step window_move(std::string_view x, std::string_view y) { return make(StepKinds::WindowMove, std::array{x, y}); }
 
-bool is_window_wait(const Step& step) { return step.code_line.starts_with(R"(["等待窗口",)"); }
+// The program's own rows: the keyword first, as CodeLine::build writes it.
+bool is_window_wait(const Step& step) {
+  return step.code_line.starts_with("[\"" + std::string(StepKinds::WindowWait.keyword) + "\",");
+}
 
 }  // namespace Steps

@@ -9,6 +9,7 @@
 #include "app/more_steps_form.h"
 #include "script/more_steps_controls.h"
 #include "script/step_editor_controls.h"
+#include "tests/engine/fake_desktop_windows.h"
 #include "tests/engine/fake_screen.h"
 #include "tests/engine/fake_waits.h"
 #include "tests/engine/recording_sink.h"
@@ -68,11 +69,13 @@ class MainWindowHandlersTest : public ::testing::Test {
   NoKeys keys;
   MemoryModelessWindow run_end_window{run_end_notice_form()};
   ListedOverlay overlay;
-  LaidOutDesktopWindows desktop;
+  FakeDesktopWindows desktop_windows{clock};
   MainWindowHandlers handlers{{process, script, form, events, gui, cursor, code_edit_window,
                                [this](ScreenPoint p) { menus.push_back(p); }, input, waiter, stop, files, prompts,
                                overlay, "C:\\prog\\data", more_steps_window, screen, keys, screen, clock,
-                               run_end_window, desktop}};
+                               run_end_window, desktop_windows}};
+  // Windows laid out on the screen, for the captures that follow them.
+  LaidOutDesktopWindows desktop;
 };
 
 TEST_F(MainWindowHandlersTest, InstallTheRunModeButtons) {
@@ -286,7 +289,7 @@ TEST_F(MainWindowHandlersTest, SpeedAndVariationAreKeptWithTheWindowsState) {
   MainWindowHandlers next_handlers{{process, script, next, next_events, gui, cursor, code_edit_window,
                                     [](ScreenPoint) {}, input, waiter, stop, files, prompts, overlay,
                                     "C:\\prog\\data", more_steps_window, screen, keys, screen, clock,
-                                    run_end_window, desktop}};
+                                    run_end_window, desktop_windows}};
   EXPECT_EQ(next.text(MainControls::SpeedBox), "2.5");
   EXPECT_EQ(next.text(MainControls::VariationBox), "20");
 

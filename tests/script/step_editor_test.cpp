@@ -432,6 +432,9 @@ TEST(StepEditorWindowCapture, PauseWaitsForTheWindowUnderTheCursorUnlessTheRowsA
       {"a wait typed by hand with spaces counts as the program's",
        {R"([ "等待窗口" , "记事本" , "0" , "" ])"}, -1, false, true, true, DesktopWindow{1, "记事本", {100, 400}},
        {R"([ "等待窗口" , "记事本" , "0" , "" ])", move_20_55, click}},
+      {"a wait that does nothing (a timeout that is no number) does not count",
+       {notepad_wait, R"(["等待窗口","画图","soon",""])"}, -1, false, true, true, DesktopWindow{1, "记事本", {100, 400}},
+       {notepad_wait, R"(["等待窗口","画图","soon",""])", move_20_55, click}},
       {"a wait for part of the title is another title", {R"(["等待窗口","记事","10000",""])"}, -1, false, true, true,
        DesktopWindow{1, "记事本", {100, 400}}, {R"(["等待窗口","记事","10000",""])", notepad_wait, move_20_55, click}},
       {"单击 unchecked: no click", {}, -1, false, true, false, DesktopWindow{1, "记事本", {100, 400}},
@@ -480,7 +483,7 @@ TEST(StepEditorWindowCapture, TheBoxesShowThePositionInTheWindowAndItsAddMovesTh
   gui.run_pending();
   EXPECT_EQ(form.text("编辑框_位置X"), "20");
   EXPECT_EQ(form.text("编辑框_位置Y"), "55");
-  EXPECT_EQ(rows_of(list), (std::vector<Step>{{"等待窗口 -  记事本 \"草稿\" 超时10000",
+  EXPECT_EQ(rows_of(list), (std::vector<Step>{{"等待窗口 -  \"记事本 \"草稿\"\" 超时10000",
                                                R"(["等待窗口","记事本 \"草稿\"","10000",""])"},
                                               {"窗口内移动 20,55 ", std::string(move_20_55)}}));
   editor.capture_cursor_position();

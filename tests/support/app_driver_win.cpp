@@ -62,9 +62,10 @@ class RemoteBuffer {
 
 }  // namespace
 
-AppDriver::AppDriver(std::chrono::milliseconds limit) {
+AppDriver::AppDriver(std::chrono::milliseconds limit, const std::wstring& arguments) {
   std::wstring path = program_path();
   std::wstring command = L"\"" + path + L"\"";
+  if (!arguments.empty()) command += L" " + arguments;
   STARTUPINFOW startup{};
   startup.cb = sizeof(startup);
   if (!CreateProcessW(path.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process_))
