@@ -83,11 +83,12 @@ int run_program(HINSTANCE instance, int show_command, const WindowStart& start) 
   MainWindowHandlers handlers(services.services());
   Win32InputHook input_hook;
   RecordingControl recording(
-      services.services().form, script, input_hook, services.services().gui, process.run_active,
+      services.services().form, script, input_hook, services.services().desktop_windows, services.services().gui,
+      process.run_active,
       [&form] { return current_recording_rules(form); },
       [&window] { tell_hooks_not_installed(window.handle()); });
   recording.install(services.services().events);
-  handlers.step_editor().offer_rows_to([&recording](const Step& row) { return recording.take_rows({&row, 1}); });
+  handlers.step_editor().offer_rows_to([&recording](std::span<const Step> rows) { return recording.take_rows(rows); });
   ProgramHotkeys hotkeys(services.services(), handlers, recording, instance, window.handle());
   on_main_window_created(hotkeys, handlers);
   if (!start.open_path.empty()) handlers.schemes().open_scheme(start.open_path);

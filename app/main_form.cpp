@@ -28,6 +28,8 @@ constexpr std::array controls{
     ControlLayout{"分组框1", K::GroupBox, {24, 384, 304, 176}, "执行方式"},
 
     ControlLayout{"透明标签10", K::Label, {16, 13, 216, 24}, "获取鼠标位置快捷键：Pause键", S::None, steps},
+    // Right of the Pause line, whose label's text ends well before its box does.
+    ControlLayout{E::RelativeBox, K::CheckBox, {234, 14, 68, 20}, "相对窗口", S::None, steps},
     ControlLayout{E::PositionLabel, K::Label, {18, 37, 67, 24}, "鼠标移动：", S::None, steps},
     ControlLayout{E::XBox, K::EditBox, {93, 37, 37, 20}, "", S::ReadOnly | S::Centered, steps},
     ControlLayout{E::YBox, K::EditBox, {138, 37, 37, 20}, "", S::ReadOnly | S::Centered, steps},

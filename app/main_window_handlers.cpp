@@ -3,7 +3,9 @@
 #include "app/main_form.h"
 #include "app/run_mode.h"
 #include "app/stop_run_on_close.h"
+#include "engine/waited_window_title.h"
 #include "script/more_steps_controls.h"
+#include "script/step_editor_controls.h"
 
 #include <chrono>
 
@@ -20,7 +22,7 @@ MainWindowHandlers::MainWindowHandlers(const MainWindowServices& services)
     : step_editor_(services.form, services.script, services.cursor, services.gui),
       code_edit_dialog_(services.script, services.code_edit_window),
       more_steps_dialog_(services.script, services.form, services.more_steps_window, services.cursor,
-                         services.sample_screen, services.keys),
+                         services.sample_screen, services.keys, services.desktop_windows),
       list_editor_(services.script, code_edit_dialog_, services.cursor, services.show_list_menu),
       held_input_(services.input),
       injector_(held_input_, services.waiter, services.process.virtual_desktop),
@@ -33,20 +35,22 @@ MainWindowHandlers::MainWindowHandlers(const MainWindowServices& services)
       schemes_(services.form, services.script, services.files, services.waiter, services.scheme_prompts,
                services.data_directory),
       position_preview_(services.script, services.overlay),
-      run_pace_(services.form, services.files, services.data_directory),
+      kept_settings_(services.form, services.files, services.data_directory),
       run_watch_(services.form, services.gui, run_progress_, services.script, [this] {
         position_preview_.hide();
-        run_pace_.save();
+        kept_settings_.save();
       }) {
   install_run_mode(services.form, services.events);
   step_editor_.install(services.events);
+  step_editor_.follow_windows(services.desktop_windows, waited_window_title);
+  services.events.on_click(StepEditorControls::RelativeBox, [this] { kept_settings_.save(); });
   services.events.on_click(MoreStepsControls::OpenButton, [this] { more_steps_dialog_.open(); });
   list_editor_.install(services.events);
   run_control_.install(services.events);
   run_control_.tell_run_end_to([this, &gui = services.gui](const RunEnd& end) {
     gui.post([this, end] { run_end_notice_.tell(end); });
   });
-  install_stop_run_on_close(services.events, run_control_, [this] { run_pace_.save(); });
+  install_stop_run_on_close(services.events, run_control_, [this] { kept_settings_.save(); });
   schemes_.install(services.events);
   position_preview_.install(services.events);
   run_watch_.install(services.events);
@@ -54,5 +58,5 @@ MainWindowHandlers::MainWindowHandlers(const MainWindowServices& services)
   services.events.on_menu_item(MainControls::ListMenu, MainControls::RunFromRow, [this, &script] {
     if (script.selection() >= 0) run_control_.start_at_row(script.selection());
   });
-  run_pace_.restore();
+  kept_settings_.restore();
 }

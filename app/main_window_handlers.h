@@ -8,7 +8,7 @@
 #include "app/position_preview.h"
 #include "app/process_state.h"
 #include "app/run_end_notice.h"
-#include "app/run_pace_setting.h"
+#include "app/kept_settings.h"
 #include "app/run_watch.h"
 #include "engine/held_input_tracker.h"
 #include "engine/input_injector.h"
@@ -62,7 +62,8 @@ struct MainWindowServices {
   ScreenCapture& run_screen;
   const Clock& clock;
   ModelessWindow& run_end_window;
-  // The desktop's windows, for the rows that follow a window.
+  // The desktop's windows, for the rows that follow a window and the captures that
+  // make them ("相对窗口").
   DesktopWindows& desktop_windows;
 };
 
@@ -97,6 +98,6 @@ class MainWindowHandlers {
   RunEndNotice run_end_notice_;
   SchemeHandlers schemes_;
   PositionPreview position_preview_;
-  RunPaceSetting run_pace_;
+  KeptSettings kept_settings_;
   RunWatch run_watch_;
 };

@@ -37,11 +37,18 @@ constexpr std::array controls{
     ControlLayout{M::ImageTimeoutBox, K::EditBox, {96, 50, 90, 20}, "10000", number_box, M::ImageGroup},
     ControlLayout{M::AddImageSearchButton, K::Button, {96, 80, 60, 22}, "加入", S::None, M::ImageGroup},
 
+    ControlLayout{M::WindowGroup, K::GroupBox, {8, 286, 404, 84}, "等待窗口"},
+    ControlLayout{"标签窗口标题", K::Label, {12, 24, 80, 20}, "窗口标题：", S::None, M::WindowGroup},
+    ControlLayout{M::TitleBox, K::EditBox, {96, 22, 294, 20}, "", S::None, M::WindowGroup},
+    ControlLayout{"标签窗口超时", K::Label, {12, 52, 80, 20}, "超时(毫秒)：", S::None, M::WindowGroup},
+    ControlLayout{M::WindowTimeoutBox, K::EditBox, {96, 50, 90, 20}, "10000", number_box, M::WindowGroup},
+    ControlLayout{M::AddWindowWaitButton, K::Button, {200, 49, 60, 22}, "加入", S::None, M::WindowGroup},
+
     ControlLayout{M::SampleClock, K::Timer, {0, 0, 0, 0}, ""},
 };
 
 // Beside the main window's step editor, leaving the list in view.
-constexpr FormLayout form{"MoreStepsDialog", {80, 140, 436, 326}, "更多步骤", controls};
+constexpr FormLayout form{"MoreStepsDialog", {80, 140, 436, 418}, "更多步骤", controls};
 
 }  // namespace
 

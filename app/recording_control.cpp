@@ -9,11 +9,13 @@ namespace {
 constexpr std::string_view idle_start_caption = "开始执行";
 }
 
-RecordingControl::RecordingControl(Form& form, ScriptList& list, InputHook& hook, GuiThread& gui,
-                                   const std::atomic<bool>& run_active, Rules rules, TellFailure tell_hook_failure)
+RecordingControl::RecordingControl(Form& form, ScriptList& list, InputHook& hook, const DesktopWindows& windows,
+                                   GuiThread& gui, const std::atomic<bool>& run_active, Rules rules,
+                                   TellFailure tell_hook_failure)
     : form_(form),
       list_(list),
       hook_(hook),
+      windows_(windows),
       gui_(gui),
       run_active_(run_active),
       rules_(std::move(rules)),
@@ -53,13 +55,17 @@ bool RecordingControl::take_rows(std::span<const Step> rows) {
 
 void RecordingControl::start() {
   if (run_active_) return;
+  RecordingRules rules = rules_();
+  rules.follow_windows = form_.checked(StepEditorControls::RelativeBox);
+  const bool follow = rules.follow_windows;
   {
     std::lock_guard lock(mutex_);
-    recorder_ = std::make_unique<Recorder>(rules_());
+    recorder_ = std::make_unique<Recorder>(std::move(rules));
   }
-  bool started = hook_.start([this](const HookedInput& event) {
+  bool started = hook_.start([this, follow](const HookedInput& event) {
+    std::optional<DesktopWindow> target = follow ? target_of(event) : std::nullopt;
     std::lock_guard lock(mutex_);
-    if (recorder_) recorder_->add(event);
+    if (recorder_) recorder_->add(event, std::move(target));
   });
   if (!started) {
     tell_hook_failure_();
@@ -84,6 +90,18 @@ void RecordingControl::stop(Recorder::Ending ending) {
   for (const Step& row : rows) list_.add_step(row.display_text, row.code_line, mode);
   form_.set_text(RecordButton, RecordCaption);
   form_.set_enabled(RunControlControls::StartButton, true);
+}
+
+// Hook thread. Mouse input goes to the window under the pointer, keys to the one in
+// front; the program's own windows are none the recording follows.
+std::optional<DesktopWindow> RecordingControl::target_of(const HookedInput& event) const {
+  if (event.own_injection || event.over_own_window) return std::nullopt;
+  switch (event.kind) {
+    case HookedInput::Kind::MouseDown:
+    case HookedInput::Kind::Wheel: return windows_.at(event.point);
+    case HookedInput::Kind::KeyDown: return windows_.in_front();
+    default: return std::nullopt;
+  }
 }
 
 void RecordButtonFollowsRun::set_text(std::string_view control, std::string_view text) {

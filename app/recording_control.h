@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "app/recording_controls.h"
+#include "platform/desktop_windows.h"
 #include "platform/form.h"
 #include "platform/form_events.h"
 #include "platform/gui_thread.h"
@@ -25,7 +26,8 @@ class RecordingControl {
   using Rules = std::function<RecordingRules()>;
   using TellFailure = std::function<void()>;
 
-  RecordingControl(Form& form, ScriptList& list, InputHook& hook, GuiThread& gui,
+  // `windows`: where the person's input goes, when "相对窗口" is checked at the start.
+  RecordingControl(Form& form, ScriptList& list, InputHook& hook, const DesktopWindows& windows, GuiThread& gui,
                    const std::atomic<bool>& run_active, Rules rules, TellFailure tell_hook_failure);
   // Ends a recording under way (the window is closing); its rows are dropped.
   ~RecordingControl();
@@ -50,10 +52,12 @@ class RecordingControl {
  private:
   void start();
   void stop(Recorder::Ending ending);
+  std::optional<DesktopWindow> target_of(const HookedInput& event) const;
 
   Form& form_;
   ScriptList& list_;
   InputHook& hook_;
+  const DesktopWindows& windows_;
   GuiThread& gui_;
   const std::atomic<bool>& run_active_;
   Rules rules_;

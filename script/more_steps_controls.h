@@ -27,6 +27,12 @@ inline constexpr std::string_view ImageGroup = "分组框查找图片";
 inline constexpr std::string_view ImageToleranceBox = "编辑框图片容差";
 inline constexpr std::string_view ImageTimeoutBox = "编辑框图片超时";
 inline constexpr std::string_view AddImageSearchButton = "按钮加入查找图片";
+// "等待窗口": the title is typed, or taken from the window under the pointer with the
+// sample key.
+inline constexpr std::string_view WindowGroup = "分组框等待窗口";
+inline constexpr std::string_view TitleBox = "编辑框窗口标题";
+inline constexpr std::string_view WindowTimeoutBox = "编辑框窗口超时";
+inline constexpr std::string_view AddWindowWaitButton = "按钮加入等待窗口";
 
 // The sizes of image the size list offers, "WxH" as the rows keep them; the list
 // opens on `default_size_index`.

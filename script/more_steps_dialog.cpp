@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/code_point_spelling.h"
 #include "script/more_steps_controls.h"
 #include "script/screen_step_fields.h"
 #include "script/step_editor_controls.h"
@@ -26,8 +27,15 @@ int32_t chosen_side(const Form& dialog) {
 }  // namespace
 
 MoreStepsDialog::MoreStepsDialog(ScriptList& list, const Form& main_form, ModelessWindow& window,
-                                 const CursorReader& cursor, ScreenCapture& screen, KeyStateSource& keys)
-    : list_(list), main_form_(main_form), window_(window), cursor_(cursor), screen_(screen), keys_(keys) {}
+                                 const CursorReader& cursor, ScreenCapture& screen, KeyStateSource& keys,
+                                 const DesktopWindows& windows)
+    : list_(list),
+      main_form_(main_form),
+      window_(window),
+      cursor_(cursor),
+      screen_(screen),
+      keys_(keys),
+      windows_(windows) {}
 
 void MoreStepsDialog::open() {
   window_.open([this](Form& dialog, FormEvents& events) {
@@ -37,6 +45,7 @@ void MoreStepsDialog::open() {
     events.on_timer(SampleClock, [this, &dialog] { on_tick(dialog); });
     events.on_click(AddColourWaitButton, [this, &dialog] { add_colour_wait(dialog); });
     events.on_click(AddImageSearchButton, [this, &dialog] { add_image_search(dialog); });
+    events.on_click(AddWindowWaitButton, [this, &dialog] { add_window_wait(dialog); });
     dialog.set_timer_period(SampleClock, sample_key_period_ms);
   });
 }
@@ -57,6 +66,7 @@ void MoreStepsDialog::on_tick(Form& dialog) {
 void MoreStepsDialog::take_sample(Form& dialog) {
   const std::optional<ScreenPoint> at = cursor_.cursor_position();
   if (!at) return;
+  take_window_title(dialog, *at);
   auto pixel = screen_.capture({at->x, at->y, 1, 1});
   if (!pixel) return;
   Sample sample{*at, pixel->rgb(0, 0), {}};
@@ -99,4 +109,16 @@ void MoreStepsDialog::add_image_search(Form& dialog) {
   add(Steps::image_search(ScreenStepFields::size_text(sample_->image), ScreenStepFields::pixels_text(sample_->image),
                           clamped(dialog.text(ImageToleranceBox), 0, max_tolerance),
                           clamped(dialog.text(ImageTimeoutBox), 0, INT32_MAX)));
+}
+
+// A window without a title leaves the box as it was: no row could find it.
+void MoreStepsDialog::take_window_title(Form& dialog, ScreenPoint at) {
+  const std::optional<DesktopWindow> window = windows_.at(at);
+  if (window && !window->title.empty()) dialog.set_text(TitleBox, window->title);
+}
+
+void MoreStepsDialog::add_window_wait(Form& dialog) {
+  const std::string title = spell_outside_code_page(dialog.wide_text(TitleBox));
+  if (title.empty()) return;
+  add(Steps::window_wait(title, clamped(dialog.text(WindowTimeoutBox), 0, INT32_MAX)));
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "script/key_names.h"
 
@@ -43,8 +44,6 @@ bool within(ScreenPoint a, ScreenPoint b, int32_t width, int32_t height) {
   return std::abs(a.x - b.x) <= width / 2 && std::abs(a.y - b.y) <= height / 2;
 }
 
-Step move_to(ScreenPoint p) { return Steps::mouse_move(std::to_string(p.x), std::to_string(p.y)); }
-
 }  // namespace
 
 int32_t recorded_key_code(int32_t virtual_key) {
@@ -61,8 +60,9 @@ Recorder::Recorder(RecordingRules rules) : rules_(std::move(rules)) {}
 
 void Recorder::set_hotkeys(std::vector<RecordedHotkey> hotkeys) { rules_.hotkeys = std::move(hotkeys); }
 
-void Recorder::add(const HookedInput& event) {
+void Recorder::add(const HookedInput& event, std::optional<DesktopWindow> target) {
   if (event.own_injection) return;
+  target_ = target && !target->title.empty() ? std::move(target) : std::nullopt;
   if (event.kind == HookedInput::Kind::Wheel) {
     if (!event.over_own_window) wheel(event.code, event.point, event.time_ms);
     return;
@@ -161,8 +161,26 @@ void Recorder::emit_at(int64_t time_ms, std::initializer_list<Step> steps) {
     int64_t pause = time_ms - *last_ms_;
     if (pause >= shortest_wait_ms) rows_.push_back(Steps::wait(std::to_string((pause + 5) / 10 * 10)));
   }
+  if (window_wait_) rows_.push_back(*std::exchange(window_wait_, std::nullopt));
   rows_.insert(rows_.end(), steps);
   last_ms_ = time_ms;
+}
+
+// The same window is the same handle: a title that changes (a document saved under a
+// name) asks for no new wait.
+void Recorder::enter(const Window& window) {
+  if (!rules_.follow_windows) return;
+  if (window && (!window_ || window_->id != window->id))
+    window_wait_ = Steps::window_wait(window->title, default_window_timeout_ms);
+  window_ = window;
+}
+
+// A release is in the window of its press, which has the mouse until then.
+Step Recorder::move_to(ScreenPoint p) const {
+  if (!rules_.follow_windows || !window_)
+    return Steps::mouse_move(std::to_string(p.x), std::to_string(p.y));
+  const ScreenPoint origin = window_->client_origin;
+  return Steps::window_move(std::to_string(p.x - origin.x), std::to_string(p.y - origin.y));
 }
 
 void Recorder::add_rows(std::span<const Step> rows) {
@@ -170,7 +188,11 @@ void Recorder::add_rows(std::span<const Step> rows) {
   commit_pending();
   std::optional<int64_t> before = last_ms_;
   int64_t at = capture_press_ms_.value_or(before.value_or(0));
-  for (const Step& row : rows) emit_at(at, {row});
+  for (const Step& row : rows) {
+    emit_at(at, {row});
+    // The next input waits for its own window.
+    if (Steps::is_window_wait(row)) window_.reset();
+  }
   last_ms_ = std::max(at, before.value_or(at));
 }
 
@@ -178,6 +200,7 @@ void Recorder::commit_pending() {
   if (!pending_) return;
   Press p = *pending_;
   pending_.reset();
+  enter(p.window);
   if (p.mouse) {
     emit_at(p.time_ms, {move_to(p.point), Steps::mouse_button(button_name(p.code), "按下")});
     buttons_held_.push_back(p.code);
@@ -198,6 +221,7 @@ void Recorder::commit_latent_modifiers(int64_t before_ms) {
         first = i;
     }
     if (first < 0) return;
+    enter(modifiers_[first].window);
     emit_at(modifiers_[first].down_ms, {Steps::key("按住", KeyNameTable::name_for_code(modifier_codes[first]))});
     modifiers_[first].state = ModifierState::Held;
   }
@@ -208,6 +232,7 @@ void Recorder::hold_modifiers(int64_t time_ms) {
   // A modifier still down from a combination must be held too.
   for (int i = 0; i < 3; ++i) {
     if (modifiers_[i].state != ModifierState::Used) continue;
+    enter(modifiers_[i].window);
     emit_at(time_ms, {Steps::key("按住", KeyNameTable::name_for_code(modifier_codes[i]))});
     modifiers_[i].state = ModifierState::Held;
   }
@@ -224,7 +249,7 @@ bool Recorder::modifier_pressed_since(int64_t time_ms) const {
 void Recorder::modifier_down(int index, int64_t time_ms, bool in_own_window) {
   Modifier& m = modifiers_[index];
   if (m.state != ModifierState::Up) return;
-  m = {ModifierState::Latent, time_ms, in_own_window};
+  m = {ModifierState::Latent, time_ms, in_own_window, target_};
 }
 
 void Recorder::modifier_up(int index, int64_t time_ms) {
@@ -237,6 +262,7 @@ void Recorder::modifier_up(int index, int64_t time_ms) {
       if (m.in_own_window) break;  // tapped for the program
       commit_pending();
       commit_latent_modifiers(m.down_ms);
+      enter(m.window);
       tap(name, m.down_ms, time_ms);
       break;
     case ModifierState::Held:
@@ -262,6 +288,7 @@ void Recorder::key_down(int32_t key, int64_t time_ms) {
   if (bits) {
     // Modifiers recorded as held are already down in a replay; the combination
     // names only the others.
+    enter(target_);
     emit_at(time_ms, {Steps::key_combination(KeyNameTable::hotkey_text(key, bits, true))});
     for (Modifier& m : modifiers_)
       if (m.state == ModifierState::Latent) m.state = ModifierState::Used;
@@ -270,7 +297,7 @@ void Recorder::key_down(int32_t key, int64_t time_ms) {
     return;
   }
   commit_latent_modifiers(time_ms + 1);
-  pending_ = Press{false, key, {}, time_ms};
+  pending_ = Press{false, key, {}, time_ms, target_};
 }
 
 // The keyboard's repeat of a held key: another press of it, as the target gets it.
@@ -279,6 +306,7 @@ void Recorder::key_repeat(int32_t key, int64_t time_ms) {
   if (!contains(keys_down_, key) || contains(combination_keys_, key)) return;
   commit_pending();
   commit_latent_modifiers(time_ms + 1);
+  enter(target_);
   emit_at(time_ms, {Steps::key("按住", KeyNameTable::name_for_code(key))});
 }
 
@@ -291,6 +319,7 @@ void Recorder::key_up(int32_t key, int64_t time_ms) {
   }
   if (pending_ && !pending_->mouse && pending_->code == key && !modifier_pressed_since(pending_->time_ms)) {
     const int64_t down_ms = pending_->time_ms;
+    enter(pending_->window);
     pending_.reset();
     tap(name, down_ms, time_ms);
     return;
@@ -318,7 +347,7 @@ void Recorder::mouse_down(int32_t button, ScreenPoint point, int64_t time_ms) {
   buttons_down_.push_back(button);
   commit_pending();
   hold_modifiers(time_ms);
-  pending_ = Press{true, button, point, time_ms};
+  pending_ = Press{true, button, point, time_ms, target_};
 }
 
 void Recorder::mouse_up(int32_t button, ScreenPoint point, int64_t time_ms) {
@@ -326,6 +355,7 @@ void Recorder::mouse_up(int32_t button, ScreenPoint point, int64_t time_ms) {
   if (pending_ && pending_->mouse && pending_->code == button && !modifier_pressed_since(pending_->time_ms)) {
     Press press = *pending_;
     pending_.reset();
+    enter(press.window);
     if (within(press.point, point, rules_.drag_width, rules_.drag_height)) {
       click(press, time_ms);
     } else {
@@ -366,7 +396,7 @@ void Recorder::wheel(int32_t delta, ScreenPoint point, int64_t time_ms) {
   flush_wheel();
   commit_pending();
   hold_modifiers(time_ms);
-  wheel_ = WheelTurn{point, time_ms, time_ms, delta};
+  wheel_ = WheelTurn{point, time_ms, time_ms, delta, target_};
 }
 
 void Recorder::flush_wheel() {
@@ -376,6 +406,7 @@ void Recorder::flush_wheel() {
   // A fine wheel's parts of a notch count to the nearest notch.
   int32_t notches = (turn.delta + (turn.delta < 0 ? -wheel_delta / 2 : wheel_delta / 2)) / wheel_delta;
   if (notches == 0) return;
+  enter(turn.window);
   emit_at(turn.first_ms, {move_to(turn.point), Steps::mouse_wheel(notches)});
   last_ms_ = turn.last_ms;
 }

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/desktop_windows.h"
 #include "platform/input_hook.h"
 #include "script/step.h"
 
@@ -35,6 +36,9 @@ struct RecordingRules {
   int32_t drag_height = 4;
   // The hotkeys in force when the recording starts (Recorder::set_hotkeys changes them).
   std::vector<RecordedHotkey> hotkeys;
+  // "相对窗口": positions count in the window the input went to, and the input to
+  // another window than the last one waits for that window first ("等待窗口").
+  bool follow_windows = false;
 };
 
 class Recorder {
@@ -44,8 +48,10 @@ class Recorder {
 
   explicit Recorder(RecordingRules rules);
 
-  // Events in the order they happened.
-  void add(const HookedInput& event);
+  // Events in the order they happened. `target`, when windows are followed: the
+  // top-level window under the pointer for a press or the wheel, the window in front
+  // for a key, nothing when there is none, or it has no title to find it by.
+  void add(const HookedInput& event, std::optional<DesktopWindow> target = std::nullopt);
   // From the next event on, these are the program's hotkeys.
   void set_hotkeys(std::vector<RecordedHotkey> hotkeys);
   // Rows the program made meanwhile (the editor's, a Pause capture's): they go where
@@ -60,16 +66,19 @@ class Recorder {
 
  private:
   enum class ModifierState { Up, Latent, Used, Held };
+  using Window = std::optional<DesktopWindow>;
   struct Modifier {
     ModifierState state = ModifierState::Up;
     int64_t down_ms = 0;
     bool in_own_window = false;  // pressed while the program had the focus
+    Window window;
   };
   struct Press {
     bool mouse = false;
     int32_t code = 0;
     ScreenPoint point;
     int64_t time_ms = 0;
+    Window window;
   };
   struct Click {
     int32_t button = 0;
@@ -83,6 +92,7 @@ class Recorder {
     int64_t first_ms = 0;
     int64_t last_ms = 0;
     int32_t delta = 0;
+    Window window;
   };
 
   void key_event(const HookedInput& event);
@@ -101,6 +111,9 @@ class Recorder {
 
   // The rows of an event at `time_ms`, after the wait since the previous one.
   void emit_at(int64_t time_ms, std::initializer_list<Step> steps);
+  // Before the rows of input that went to `window`: the rows that follow are in it.
+  void enter(const Window& window);
+  Step move_to(ScreenPoint p) const;
   // A press that something else followed before its release is a hold.
   void commit_pending();
   void commit_latent_modifiers(int64_t before_ms);
@@ -111,6 +124,11 @@ class Recorder {
 
   RecordingRules rules_;
   std::vector<Step> rows_;
+  // Following windows: the window of the event under way, the one the rows are in,
+  // and the wait for it when it is another than before, due with the next rows.
+  Window target_;
+  Window window_;
+  std::optional<Step> window_wait_;
   std::optional<int64_t> last_ms_;
   std::optional<Press> pending_;
   std::optional<Click> last_click_;

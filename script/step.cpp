@@ -47,4 +47,15 @@ Step mouse_wheel(int32_t notches) {
   return make(StepKinds::MouseWheel, std::array{std::string_view(text)});
 }
 
+Step window_wait(std::string_view title, std::string_view timeout) {
+  return make(StepKinds::WindowWait, std::array{title, timeout});
+}
+
+Step window_move(std::string_view x, std::string_view y) { return make(StepKinds::WindowMove, std::array{x, y}); }
+
+// The program's own rows: the keyword first, as CodeLine::build writes it.
+bool is_window_wait(const Step& step) {
+  return step.code_line.starts_with("[\"" + std::string(StepKinds::WindowWait.keyword) + "\",");
+}
+
 }  // namespace Steps

@@ -7,6 +7,11 @@
 
 struct StepKind;
 
+// How long the "等待窗口" rows the program makes wait for their window: long enough
+// for a program that is slow to open its window, short enough that a script whose
+// window is gone stops and names the row instead of seeming to hang.
+inline constexpr std::string_view default_window_timeout_ms = "10000";
+
 struct Step {
   std::string display_text;
   std::string code_line;
@@ -29,4 +34,9 @@ Step colour_wait(std::string_view x, std::string_view y, std::string_view colour
 Step image_search(std::string_view size, std::string_view pixels, std::string_view tolerance,
                   std::string_view timeout);
 Step mouse_wheel(int32_t notches);
+// Waits for the window whose title holds `title` and brings it to the front.
+Step window_wait(std::string_view title, std::string_view timeout);
+// A move counted from the top-left corner of the client area of the window in front.
+Step window_move(std::string_view x, std::string_view y);
+bool is_window_wait(const Step& step);
 }  // namespace Steps

@@ -27,4 +27,6 @@ inline constexpr std::string_view TextBox = "编辑框输入文本";
 inline constexpr std::string_view ClearTextButton = "按钮_删除输入文本";
 inline constexpr std::string_view AddTextButton = "按钮_输入文本加入";
 inline constexpr std::string_view InsertBox = "选择框插入";
+// Positions counted in the window under the cursor, which the rows then wait for.
+inline constexpr std::string_view RelativeBox = "选择框相对窗口";
 }  // namespace StepEditorControls

@@ -5,11 +5,13 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/recording_controls.h"
 #include "platform/form_shortcuts.h"
 #include "script/more_steps_controls.h"
+#include "script/step_editor_controls.h"
 #include "platform/split_text.h"
 
 namespace {
@@ -23,7 +25,7 @@ TEST(MainForm, NamesAreUniqueAndGroupsExist) {
     ASSERT_NE(group, nullptr) << c.name;
     EXPECT_EQ(group->kind, ControlKind::GroupBox) << c.name;
   }
-  EXPECT_EQ(names.size(), 57u);
+  EXPECT_EQ(names.size(), 58u);
 }
 
 TEST(MainForm, GroupedControlsLieInsideTheirGroupAndTheWindow) {
@@ -51,15 +53,17 @@ bool overlap(Place a, Place b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
-TEST(MainForm, TheAddedButtonsSitInTheStepsGroupOverNoOtherControl) {
-  const std::pair<std::string_view, std::string_view> added[] = {
-      {RecordingControls::RecordButton, "录制"},
-      {MoreStepsControls::OpenButton, "更多步骤"},
+TEST(MainForm, TheAddedControlsSitInTheStepsGroupOverNoOtherControl) {
+  const std::tuple<std::string_view, ControlKind, std::string_view> added[] = {
+      {RecordingControls::RecordButton, ControlKind::Button, "录制"},
+      {MoreStepsControls::OpenButton, ControlKind::Button, "更多步骤"},
+      {StepEditorControls::RelativeBox, ControlKind::CheckBox, "相对窗口"},
   };
-  for (const auto& [name, text] : added) {
+  for (const auto& [name, kind, text] : added) {
     const ControlLayout* button = main_form().find(name);
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->kind, ControlKind::Button);
+    EXPECT_EQ(button->kind, kind);
+    EXPECT_FALSE(button->style & ControlStyle::Checked) << name;
     EXPECT_EQ(button->text, text);
     EXPECT_EQ(main_form().find(button->parent)->text, "操作步骤");
     for (const ControlLayout& c : main_form().controls) {

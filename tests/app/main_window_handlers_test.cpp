@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "app/code_edit_form.h"
 #include "app/main_form.h"
 #include "app/more_steps_form.h"
 #include "script/more_steps_controls.h"
+#include "script/step_editor_controls.h"
 #include "tests/engine/fake_desktop_windows.h"
 #include "tests/engine/fake_screen.h"
 #include "tests/engine/fake_waits.h"
 #include "tests/engine/recording_sink.h"
+#include "tests/support/laid_out_desktop_windows.h"
 #include "tests/support/memory_files.h"
 #include "tests/support/memory_form.h"
 #include "tests/support/fixed_cursor.h"
@@ -70,6 +74,8 @@ class MainWindowHandlersTest : public ::testing::Test {
                                [this](ScreenPoint p) { menus.push_back(p); }, input, waiter, stop, files, prompts,
                                overlay, "C:\\prog\\data", more_steps_window, screen, keys, screen, clock,
                                run_end_window, desktop_windows}};
+  // Windows laid out on the screen, for the captures that follow them.
+  LaidOutDesktopWindows desktop;
 };
 
 TEST_F(MainWindowHandlersTest, InstallTheRunModeButtons) {
@@ -291,6 +297,42 @@ TEST_F(MainWindowHandlersTest, SpeedAndVariationAreKeptWithTheWindowsState) {
   events.close();
   EXPECT_NE(files.files.at("C:\\prog\\data\\setsoft.ini").find("编辑框速度=3"), std::string::npos)
       << "also saved when the window closes";
+}
+
+TEST_F(MainWindowHandlersTest, RelativeWindowIsKeptAsClickedAndPauseThenFollowsTheWindowUnderTheCursor) {
+  namespace E = StepEditorControls;
+  files.folders.insert("C:");
+  files.folders.insert("C:\\prog");
+  files.folders.insert("C:\\prog\\data");
+  auto restarted = [this](MemoryForm& next, MemoryFormEvents& next_events) {
+    return std::make_unique<MainWindowHandlers>(MainWindowServices{
+        process, script, next, next_events, gui, cursor, code_edit_window, [](ScreenPoint) {}, input, waiter, stop,
+        files, prompts, overlay, "C:\\prog\\data", more_steps_window, screen, keys, screen, clock, run_end_window,
+        desktop});
+  };
+  form.set_checked(E::RelativeBox, true);
+  events.click(E::RelativeBox);
+  const std::string& kept = files.files.at("C:\\prog\\data\\setsoft.ini");
+  EXPECT_NE(kept.find("选择框相对窗口=真"), std::string::npos) << kept;
+  EXPECT_EQ(kept.find("选择框单击"), std::string::npos) << "only the window's settings are kept";
+
+  MemoryForm next{main_form()};
+  MemoryFormEvents next_events;
+  auto next_handlers = restarted(next, next_events);
+  EXPECT_TRUE(next.checked(E::RelativeBox));
+  desktop.open({7, "记事本", {4, 5}});
+  next_handlers->step_editor().capture_cursor_position();  // the cursor is at 10, 20
+  gui.run_pending();
+  ASSERT_EQ(script.row_count(), 3);
+  EXPECT_EQ(script.code_line(0), R"(["等待窗口","记事本","10000",""])");
+  EXPECT_EQ(script.code_line(1), R"(["窗口内移动","6","15",""])");
+
+  form.set_checked(E::RelativeBox, false);
+  events.click(E::RelativeBox);
+  MemoryForm third{main_form()};
+  MemoryFormEvents third_events;
+  auto third_handlers = restarted(third, third_events);
+  EXPECT_FALSE(third.checked(E::RelativeBox));
 }
 
 }  // namespace

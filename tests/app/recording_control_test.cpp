@@ -8,6 +8,7 @@
 
 #include "app/main_form.h"
 #include "script/step_editor.h"
+#include "tests/support/laid_out_desktop_windows.h"
 #include "tests/support/fixed_cursor.h"
 #include "tests/support/memory_form.h"
 #include "tests/support/memory_form_events.h"
@@ -57,10 +58,11 @@ class RecordingControlTest : public ::testing::Test {
   ScriptList list;
   QueuedGuiThread gui;
   FakeInputHook hook;
+  LaidOutDesktopWindows windows;
   std::atomic<bool> run_active{false};
   int failures_told = 0;
   RecordingRules rules;
-  RecordingControl control{form, list, hook, gui, run_active, [this] { return rules; }, [this] { ++failures_told; }};
+  RecordingControl control{form, list, hook, windows, gui, run_active, [this] { return rules; }, [this] { ++failures_told; }};
 };
 
 TEST_F(RecordingControlTest, TheButtonStartsRecordingAndShowsHowToStop) {
@@ -182,7 +184,7 @@ TEST_F(RecordingControlTest, RowsTheEditorAddsWhileRecordingGoInRecordingOrder) 
   list.add_step("x", "[\"first\",\"\"]", ScriptList::AddMode::Append);
   FixedCursor cursor{ScreenPoint{120, 455}};
   StepEditor editor(form, list, cursor, gui);
-  editor.offer_rows_to([this](const Step& row) { return control.take_rows({&row, 1}); });
+  editor.offer_rows_to([this](std::span<const Step> rows) { return control.take_rows(rows); });
   rules.hotkeys = {{19, 0, false}};
   events.click("按钮录制");
   hook.feed({Kind::KeyDown, 65, {}, 0});
@@ -202,6 +204,31 @@ TEST_F(RecordingControlTest, RowsTheEditorAddsWhileRecordingGoInRecordingOrder) 
   editor.capture_cursor_position();  // no recording now: straight to the list
   gui.run_pending();
   EXPECT_EQ(list.row_count(), 9);
+}
+
+TEST_F(RecordingControlTest, WithRelativeWindowClicksFollowTheWindowUnderThePointerAndKeysTheOneInFront) {
+  windows.open({1, "记事本", {100, 400}}, 200, 200);
+  windows.open({2, "画图", {500, 100}}, 200, 200);  // in front
+  form.set_checked("选择框相对窗口", true);
+  events.click("按钮录制");
+  click_at(0, 120, 455);
+  hook.feed({Kind::KeyDown, 65, {}, 45});
+  hook.feed({Kind::KeyUp, 65, {}, 50});
+  HookedInput own_press{Kind::MouseDown, 1, {520, 120}, 55};
+  own_press.over_own_window = true;  // the program's window is none to follow, nor waited for
+  hook.feed(own_press);
+  events.click("按钮录制");
+  EXPECT_EQ(code_lines(),
+            (std::vector<std::string>{R"(["等待窗口","记事本","10000",""])", R"(["窗口内移动","20","55",""])",
+                                      R"(["鼠标按键","左键","单击",""])", R"(["等待窗口","画图","10000",""])",
+                                      R"(["键盘按键","单按","A",""])"}));
+
+  list.clear();
+  form.set_checked("选择框相对窗口", false);  // taken at each start
+  events.click("按钮录制");
+  click_at(0, 120, 455);
+  events.click("按钮录制");
+  EXPECT_EQ(code_lines(), (std::vector<std::string>{R"(["鼠标移动","120","455",""])", R"(["鼠标按键","左键","单击",""])"}));
 }
 
 TEST(RecordButtonFollowsRun, IsDisabledWhileTheStartButtonShowsARun) {

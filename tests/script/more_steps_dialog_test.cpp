@@ -9,6 +9,7 @@
 #include "script/screen_step_fields.h"
 #include "script/step_editor_controls.h"
 #include "tests/engine/fake_screen.h"
+#include "tests/support/laid_out_desktop_windows.h"
 #include "tests/support/fixed_cursor.h"
 #include "tests/support/memory_form.h"
 #include "tests/support/memory_modeless_window.h"
@@ -55,7 +56,8 @@ class MoreStepsDialogTest : public ::testing::Test {
   ScriptList list;
   MemoryForm main{main_form()};
   MemoryModelessWindow window{more_steps_form()};
-  MoreStepsDialog dialog{list, main, window, cursor, screen, keys};
+  LaidOutDesktopWindows windows;
+  MoreStepsDialog dialog{list, main, window, cursor, screen, keys, windows};
 };
 
 TEST_F(MoreStepsDialogTest, TheSampleKeyShowsPositionColourAndImageOncePerPress) {
@@ -136,6 +138,35 @@ TEST_F(MoreStepsDialogTest, AReopenedDialogStartsWithoutASampleAndAKeyHeldAsItOp
   window.click(M::AddColourWaitButton);
   EXPECT_EQ(list.row_count(), 0);
   EXPECT_EQ(screen.captures().size(), 2u);
+}
+
+TEST_F(MoreStepsDialogTest, TheSampleKeyTakesTheTitleOfTheWindowUnderThePointerForAWindowWait) {
+  windows.open({5, "记事本 - 笔记.txt", {0, 0}}, 100, 100);
+  windows.open({6, "", {150, 0}}, 50, 50);  // a window without a title
+  dialog.open();
+  window.click(M::AddWindowWaitButton);
+  EXPECT_EQ(list.row_count(), 0) << "no title, no row";
+
+  sample_at({40, 30});
+  EXPECT_EQ(window.form().text(M::TitleBox), "记事本 - 笔记.txt");
+  sample_at({160, 10});
+  EXPECT_EQ(window.form().text(M::TitleBox), "记事本 - 笔记.txt") << "a window without a title takes nothing";
+  sample_at({-90, 150});
+  EXPECT_EQ(window.form().text(M::TitleBox), "记事本 - 笔记.txt") << "nor does the desktop where no window is";
+  EXPECT_EQ(window.form().text(M::WindowTimeoutBox), "10000");
+  window.click(M::AddWindowWaitButton);
+  ASSERT_EQ(list.row_count(), 1);
+  EXPECT_EQ(list.code_line(0), R"(["等待窗口","记事本 - 笔记.txt","10000",""])");
+
+  // Typed, with a quote, a character outside the code page and a timeout out of range.
+  window.form().set_text(M::TitleBox, "");
+  window.form().set_wide_text(M::TitleBox, u"say \"hi\" \U0001F600");
+  window.form().set_text(M::WindowTimeoutBox, "-5");
+  main.set_checked(StepEditorControls::InsertBox, true);
+  list.select(0);
+  window.click(M::AddWindowWaitButton);
+  ASSERT_EQ(list.row_count(), 2);
+  EXPECT_EQ(list.code_line(0), R"(["等待窗口","say \"hi\" {U+1F600}","0",""])") << "inserted above the selection";
 }
 
 }  // namespace

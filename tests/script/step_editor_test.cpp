@@ -4,12 +4,15 @@
 
 #include <atomic>
 #include <functional>
+#include <optional>
 #include <set>
 #include <thread>
 #include <vector>
 
 #include "app/main_form.h"
 #include "script/key_names.h"
+#include "engine/waited_window_title.h"
+#include "tests/support/laid_out_desktop_windows.h"
 #include "tests/support/fixed_cursor.h"
 #include "tests/support/memory_form.h"
 #include "tests/support/memory_form_events.h"
@@ -377,6 +380,117 @@ TEST(StepEditorCapture, OverlappingCapturesAddWholePairsOneAfterTheOther) {
   EXPECT_EQ(seen.size(), static_cast<size_t>(2 * per_thread));
   EXPECT_EQ(*seen.begin(), 1);
   EXPECT_EQ(*seen.rbegin(), 2 * per_thread);
+}
+
+}  // namespace
+
+// "相对窗口": the rows a Pause capture adds as the windows under the cursor change.
+namespace {
+
+constexpr std::string_view notepad_wait = R"(["等待窗口","记事本","10000",""])";
+constexpr std::string_view paint_wait = R"(["等待窗口","画图","10000",""])";
+constexpr std::string_view move_20_55 = R"(["窗口内移动","20","55",""])";
+constexpr std::string_view click = R"(["鼠标按键","左键","单击",""])";
+constexpr std::string_view screen_move = R"(["鼠标移动","120","455",""])";
+
+struct Case {
+  std::string behaviour;
+  std::vector<std::string_view> before;  // the script's rows
+  int selected = -1;
+  bool insert = false;
+  bool relative = true;
+  bool click = true;
+  std::optional<DesktopWindow> under_cursor = DesktopWindow{1, "记事本", {100, 400}};
+  std::vector<std::string_view> after;
+};
+
+std::vector<std::string> code_lines(const ScriptList& list) {
+  std::vector<std::string> out;
+  for (int i = 0; i < list.row_count(); ++i) out.push_back(list.code_line(i));
+  return out;
+}
+
+TEST(StepEditorWindowCapture, PauseWaitsForTheWindowUnderTheCursorUnlessTheRowsAboveDo) {
+  const DesktopWindow paint{2, "画图", {100, 400}};
+  const Case cases[] = {
+      {"the first capture waits for its window, then moves in it and clicks", {}, -1, false, true, true,
+       DesktopWindow{1, "记事本", {100, 400}}, {notepad_wait, move_20_55, click}},
+      {"the same window as the last wait above: no new wait", {notepad_wait, move_20_55, click}, -1, false, true,
+       true, DesktopWindow{1, "记事本", {100, 400}}, {notepad_wait, move_20_55, click, move_20_55, click}},
+      {"another window waits for it", {notepad_wait, move_20_55}, -1, false, true, true, paint,
+       {notepad_wait, move_20_55, paint_wait, move_20_55, click}},
+      {"another window with the same title is found by that title: no new wait", {notepad_wait}, -1, false, true,
+       true, DesktopWindow{9, "记事本", {100, 400}}, {notepad_wait, move_20_55, click}},
+      {"the last wait counts, not an earlier one", {notepad_wait, paint_wait, screen_move}, -1, false, true, true,
+       DesktopWindow{1, "记事本", {100, 400}}, {notepad_wait, paint_wait, screen_move, notepad_wait, move_20_55, click}},
+      {"insert mode: the rows above the selection count", {notepad_wait, click, paint_wait}, 1, true, true, true,
+       DesktopWindow{1, "记事本", {100, 400}}, {notepad_wait, move_20_55, click, click, paint_wait}},
+      {"insert mode: a wait below the selection does not count", {click, notepad_wait}, 0, true, true, true,
+       DesktopWindow{1, "记事本", {100, 400}}, {notepad_wait, move_20_55, click, click, notepad_wait}},
+      {"insert mode without a selection appends", {paint_wait, notepad_wait}, -1, true, true, true,
+       DesktopWindow{1, "记事本", {100, 400}}, {paint_wait, notepad_wait, move_20_55, click}},
+      {"a wait typed by hand with spaces counts as the program's",
+       {R"([ "等待窗口" , "记事本" , "0" , "" ])"}, -1, false, true, true, DesktopWindow{1, "记事本", {100, 400}},
+       {R"([ "等待窗口" , "记事本" , "0" , "" ])", move_20_55, click}},
+      {"a wait that does nothing (a timeout that is no number) does not count",
+       {notepad_wait, R"(["等待窗口","画图","soon",""])"}, -1, false, true, true, DesktopWindow{1, "记事本", {100, 400}},
+       {notepad_wait, R"(["等待窗口","画图","soon",""])", move_20_55, click}},
+      {"a wait for part of the title is another title", {R"(["等待窗口","记事","10000",""])"}, -1, false, true, true,
+       DesktopWindow{1, "记事本", {100, 400}}, {R"(["等待窗口","记事","10000",""])", notepad_wait, move_20_55, click}},
+      {"单击 unchecked: no click", {}, -1, false, true, false, DesktopWindow{1, "记事本", {100, 400}},
+       {notepad_wait, move_20_55}},
+      {"a window on a monitor left of the first", {}, -1, false, true, false,
+       DesktopWindow{1, "记事本", {-1800, 400}}, {notepad_wait, R"(["窗口内移动","1920","55",""])"}},
+      {"a window without a title: the screen's position, as without the box", {paint_wait}, -1, false, true, true,
+       DesktopWindow{3, "", {100, 400}}, {paint_wait, screen_move, click}},
+      {"no window under the cursor: the screen's position", {}, -1, false, true, true, std::nullopt,
+       {screen_move, click}},
+      {"the box unchecked: the screen's position and no wait, as always", {paint_wait}, -1, false, false, true,
+       DesktopWindow{1, "记事本", {100, 400}}, {paint_wait, screen_move, click}},
+  };
+  for (const Case& c : cases) {
+    MemoryForm form{main_form()};
+    ScriptList list;
+    FixedCursor cursor{ScreenPoint{120, 455}};
+    QueuedGuiThread gui;
+    LaidOutDesktopWindows windows;
+    if (c.under_cursor) windows.open(*c.under_cursor, 4000, 4000);
+    StepEditor editor{form, list, cursor, gui};
+    editor.follow_windows(windows, waited_window_title);
+    for (std::string_view line : c.before) list.add_step("", line, ScriptList::AddMode::Append);
+    list.select(c.selected);
+    form.set_checked("选择框插入", c.insert);
+    form.set_checked("选择框相对窗口", c.relative);
+    form.set_checked("选择框单击", c.click);
+    editor.capture_cursor_position();
+    gui.run_pending();
+    EXPECT_EQ(code_lines(list), std::vector<std::string>(c.after.begin(), c.after.end())) << c.behaviour;
+  }
+}
+
+TEST(StepEditorWindowCapture, TheBoxesShowThePositionInTheWindowAndItsAddMovesThere) {
+  MemoryForm form{main_form()};
+  ScriptList list;
+  FixedCursor cursor{ScreenPoint{120, 455}};
+  QueuedGuiThread gui;
+  LaidOutDesktopWindows windows;
+  windows.open({1, "记事本 \"草稿\"", {100, 400}}, 200, 200);
+  StepEditor editor{form, list, cursor, gui};
+  editor.follow_windows(windows, waited_window_title);
+  form.set_checked("选择框相对窗口", true);
+  form.set_checked("选择框单击", false);
+  editor.capture_cursor_position();
+  gui.run_pending();
+  EXPECT_EQ(form.text("编辑框_位置X"), "20");
+  EXPECT_EQ(form.text("编辑框_位置Y"), "55");
+  EXPECT_EQ(rows_of(list), (std::vector<Step>{{"等待窗口 -  \"记事本 \"草稿\"\" 超时10000",
+                                               R"(["等待窗口","记事本 \"草稿\"","10000",""])"},
+                                              {"窗口内移动 20,55 ", std::string(move_20_55)}}));
+  editor.capture_cursor_position();
+  gui.run_pending();
+  EXPECT_EQ(list.row_count(), 3) << "a title with quotes is read back from its row: no second wait";
+  editor.add_mouse_move();
+  EXPECT_EQ(list.code_line(3), move_20_55) << "加入 adds a move in the window in front too";
 }
 
 }  // namespace
