@@ -100,7 +100,9 @@ Figures appearance_to_click(PaintedWindow& window, const std::string& wait_row,
       Win32StopSignal stop;
       Win32Waiter waiter(stop);
       Win32InputSink sink;
-      InputInjector injector(sink, waiter, read_virtual_desktop());
+      // The injector keeps a reference to the desktop: it must outlive the pass.
+      const VirtualDesktop desktop = read_virtual_desktop();
+      InputInjector injector(sink, waiter, desktop);
       Win32ScreenCapture capture;
       SteadyClock clock;
       ScreenWatch watch(capture, waiter, stop, clock);
