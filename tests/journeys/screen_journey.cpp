@@ -122,8 +122,8 @@ TEST_F(ScreenJourney, AnImageSampledInTheDialogIsFoundAndClickedWhereverItIsDraw
     return GetCursorPos(&now) && now.x == sampled.x && now.y == sampled.y;
   }));
   HWND x_box = AppDriver::dialog_control(dialog, more_steps_form(), D::XBox);
-  // One press, as a person taps a key.
-  hold_keys({VK_F8}, 80);
+  // One quick tap, shorter than the dialog's period of looking for a press.
+  hold_keys({VK_F8}, 10);
   app->wait_until([&] { return app->text_of(x_box) == number(sampled.x); });
   ASSERT_EQ(app->text_of(x_box), number(sampled.x)) << "the dialog shows the pointer's place";
   PostMessageW(AppDriver::dialog_control(dialog, more_steps_form(), D::AddImageSearchButton), BM_CLICK, 0, 0);
