@@ -21,8 +21,8 @@ int64_t steady_ms() {
 MainWindowHandlers::MainWindowHandlers(const MainWindowServices& services)
     : step_editor_(services.form, services.script, services.cursor, services.gui),
       code_edit_dialog_(services.script, services.code_edit_window),
-      more_steps_dialog_(services.script, services.form, services.more_steps_window, services.cursor,
-                         services.sample_screen, services.keys, services.desktop_windows),
+      more_steps_dialog_(services.script, services.form, services.more_steps_window, services.sample_screen,
+                         services.sample_presses, services.desktop_windows),
       list_editor_(services.script, code_edit_dialog_, services.cursor, services.show_list_menu),
       held_input_(services.input),
       injector_(held_input_, services.waiter, services.process.virtual_desktop),

@@ -22,7 +22,6 @@
 #include "platform/form_events.h"
 #include "platform/gui_thread.h"
 #include "platform/input_sink.h"
-#include "platform/key_state.h"
 #include "platform/modeless_window.h"
 #include "platform/screen_capture.h"
 #include "platform/stop_signal.h"
@@ -53,10 +52,11 @@ struct MainWindowServices {
   PositionOverlay& overlay;
   // Where the schemes are kept: the data folder beside the program.
   std::string data_directory;
-  // The "更多步骤" dialog's window, its copies of the screen and the key it samples by.
+  // The "更多步骤" dialog's window, its copies of the screen and the presses of the key
+  // it samples by (fed by the hotkeys' keyboard hook).
   ModelessWindow& more_steps_window;
   ScreenCapture& sample_screen;
-  KeyStateSource& keys;
+  KeyPressLatch& sample_presses;
   // The rows that look at the screen: the run's own copies of it, the clock of their
   // timeouts, and the window that tells which row timed out.
   ScreenCapture& run_screen;

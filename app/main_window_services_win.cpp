@@ -30,7 +30,7 @@ Win32MainWindowServices::Win32MainWindowServices(ProcessState& process, ScriptLi
                 executable_directory() + "\\data",
                 more_steps_window_,
                 sample_screen_,
-                keys_,
+                sample_presses_,
                 run_screen_,
                 clock_,
                 run_end_window_,

@@ -14,7 +14,6 @@
 #include "platform/win32/win32_form.h"
 #include "platform/win32/win32_gui_thread.h"
 #include "platform/win32/win32_input_sink.h"
-#include "platform/win32/win32_key_state.h"
 #include "platform/win32/win32_modeless_window.h"
 #include "platform/win32/win32_screen_capture.h"
 #include "platform/win32/win32_stop_signal.h"
@@ -47,7 +46,7 @@ class Win32MainWindowServices {
   Win32ModelessWindow code_edit_window_;
   Win32ModelessWindow more_steps_window_;
   Win32ScreenCapture sample_screen_;
-  Win32KeyState keys_;
+  KeyPressLatch sample_presses_;
   Win32ScreenCapture run_screen_;
   SteadyClock clock_;
   Win32ModelessWindow run_end_window_;

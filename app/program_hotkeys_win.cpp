@@ -5,6 +5,7 @@
 #include "hotkeys/hotkey_release_wait.h"
 #include "platform/codepage.h"
 #include "platform/win32/executable_directory.h"
+#include "script/more_steps_controls.h"
 #include "storage/form_state_escapes.h"
 
 namespace {
@@ -53,6 +54,11 @@ ProgramHotkeys::~ProgramHotkeys() {
 }
 
 KeyStateSource& ProgramHotkeys::scan_source() {
+  // The pointer is read as the press arrives: by the dialog's next look it may be elsewhere.
+  person_keys_.on_press([this](int32_t code) {
+    if (code != MoreStepsControls::sample_key) return;
+    if (const std::optional<ScreenPoint> at = services_.cursor.cursor_position()) services_.sample_presses.press(*at);
+  });
   if (person_keys_.follow(key_hook_)) return person_keys_;
   return user_keys_;
 }

@@ -80,6 +80,24 @@ void capture_and_search(PaintedWindow& window, const RgbImage& image) {
     const Figures c = figures(copy), s = figures(search);
     std::printf("capture+search, tolerance %2d: capture median %.2f max %.2f; search median %.2f max %.2f\n", tolerance,
                 c.median, c.max, s.median, s.max);
+    // A look as the program makes it: every 32nd row, then the places they name.
+    std::vector<double> look;
+    std::vector<ImageMatch> places;
+    for (int i = 0; i < 40; ++i) {
+      const double t0 = now_ms();
+      auto rows = capture.capture_rows(desktop, side);
+      bool found = false;
+      if (rows && finder.places_from_rows(*rows, side, desktop.height, most_places_per_look, places)) {
+        for (ImageMatch p : places) {
+          auto place = capture.capture({desktop.left + p.x, desktop.top + p.y, side, side});
+          found = found || (place && finder.matches(*place));
+        }
+      }
+      look.push_back(now_ms() - t0);
+      if (!found) std::printf("not found by rows!\n");
+    }
+    const Figures l = figures(look);
+    std::printf("look by rows, tolerance %2d: median %.2f max %.2f\n", tolerance, l.median, l.max);
   }
 }
 
@@ -100,7 +118,9 @@ Figures appearance_to_click(PaintedWindow& window, const std::string& wait_row,
       Win32StopSignal stop;
       Win32Waiter waiter(stop);
       Win32InputSink sink;
-      InputInjector injector(sink, waiter, read_virtual_desktop());
+      // The injector keeps a reference to the desktop: it must outlive the pass.
+      const VirtualDesktop desktop = read_virtual_desktop();
+      InputInjector injector(sink, waiter, desktop);
       Win32ScreenCapture capture;
       SteadyClock clock;
       ScreenWatch watch(capture, waiter, stop, clock);

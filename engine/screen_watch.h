@@ -2,6 +2,8 @@
 // The waits that look at the screen: until a colour is at a place, or until an image
 // is somewhere on the virtual desktop (engine/polled_wait.h).
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "engine/image_finder.h"
 #include "engine/polled_wait.h"
@@ -17,6 +19,11 @@
 // way a change is seen well within 50 ms.
 inline constexpr int32_t colour_look_period_ms = 15;
 inline constexpr int32_t image_look_period_ms = 25;
+// A look for an image of at least this height copies only every image-height-th row
+// of the screen (each place of the image crosses one), then the places those rows
+// name, at most this many; the whole screen otherwise.
+inline constexpr int32_t least_height_for_rows = 8;
+inline constexpr size_t most_places_per_look = 16;
 
 class ScreenWatch {
  public:
@@ -27,6 +34,9 @@ class ScreenWatch {
   WatchOutcome find_image(const ImageSearchFields& fields, ScreenPoint& centre);
 
  private:
+  std::optional<ImageMatch> look_for(const ImageFinder& finder, const RgbImage& image, const VirtualDesktop& desktop);
+
   ScreenCapture& capture_;
   PolledWait polled_;
+  std::vector<ImageMatch> places_;
 };

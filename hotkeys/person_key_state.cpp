@@ -28,15 +28,20 @@ bool PersonKeyState::follow(InputHook& hook) {
 
 void PersonKeyState::on_key(int32_t code, bool down, bool own) {
   if (own) return;
-  std::lock_guard lock(mutex_);
-  Key& key = keys_[KeyStateSnapshot::index_of(code)];
-  if (down) {
-    key.down = true;
-    key.pressed = true;
-  } else {
-    key.down = false;
+  bool new_press = false;
+  {
+    std::lock_guard lock(mutex_);
+    Key& key = keys_[KeyStateSnapshot::index_of(code)];
+    new_press = down && !key.down;
+    if (down) {
+      key.down = true;
+      key.pressed = true;
+    } else {
+      key.down = false;
+    }
+    key.up_in_system = 0;
   }
-  key.up_in_system = 0;
+  if (new_press && on_press_) on_press_(code);
 }
 
 int16_t PersonKeyState::reading(size_t code) const {

@@ -11,6 +11,7 @@
 // let go.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 
 #include "platform/input_hook.h"
@@ -21,6 +22,10 @@ class PersonKeyState : public KeyStateSource {
   static constexpr int stale_reads = 25;  // half a second at the hotkeys' 20 ms
 
   explicit PersonKeyState(KeyStateSource& system) : system_(system) {}
+
+  // Told of each key the person presses (once however long it is held), as the event
+  // arrives, on the thread that delivers it. Set before `follow`.
+  void on_press(std::function<void(int32_t code)> listener) { on_press_ = std::move(listener); }
 
   // Starts `hook` feeding this state with its key events; false when it cannot be
   // installed. Stop the hook before this state goes.
@@ -41,6 +46,7 @@ class PersonKeyState : public KeyStateSource {
   int16_t reading(size_t code) const;
 
   KeyStateSource& system_;
+  std::function<void(int32_t code)> on_press_;
   std::mutex mutex_;
   std::array<Key, 256> keys_{};
 };

@@ -16,4 +16,7 @@ class ScreenCapture {
   // lasts until the next capture. Nothing when the system refuses or the rectangle
   // holds no pixel; parts off every monitor are black.
   virtual std::optional<PixelView> capture(const VirtualDesktop& rect) = 0;
+  // Copies every `step`-th row of the rectangle from its top (step at least 1): row i
+  // of the view is the screen's row rect.top + i * step. As `capture` otherwise.
+  virtual std::optional<PixelView> capture_rows(const VirtualDesktop& rect, int32_t step) = 0;
 };

@@ -27,20 +27,19 @@ int32_t chosen_side(const Form& dialog) {
 }  // namespace
 
 MoreStepsDialog::MoreStepsDialog(ScriptList& list, const Form& main_form, ModelessWindow& window,
-                                 const CursorReader& cursor, ScreenCapture& screen, KeyStateSource& keys,
+                                 ScreenCapture& screen, KeyPressLatch& sample_presses,
                                  const DesktopWindows& windows)
     : list_(list),
       main_form_(main_form),
       window_(window),
-      cursor_(cursor),
       screen_(screen),
-      keys_(keys),
+      sample_presses_(sample_presses),
       windows_(windows) {}
 
 void MoreStepsDialog::open() {
   window_.open([this](Form& dialog, FormEvents& events) {
     sample_.reset();
-    key_down_ = true;  // a key held as the dialog opens takes no sample
+    sample_presses_.take();  // a press made before the dialog opened takes no sample
     dialog.select_index(SizeList, default_size_index);
     events.on_timer(SampleClock, [this, &dialog] { on_tick(dialog); });
     events.on_click(AddColourWaitButton, [this, &dialog] { add_colour_wait(dialog); });
@@ -51,39 +50,28 @@ void MoreStepsDialog::open() {
 }
 
 void MoreStepsDialog::on_tick(Form& dialog) {
-  KeySet key;
-  key.set(sample_key);
-  KeyStateSnapshot snapshot;
-  keys_.read(key, snapshot);
-  // Only a key that is down now: the system's "pressed since the last reading" is
-  // shared with every other reader of the key and may be old.
-  const bool down = snapshot.down(sample_key);
-  const bool pressed = down && !key_down_;
-  key_down_ = down;
-  if (pressed) take_sample(dialog);
+  if (const std::optional<ScreenPoint> at = sample_presses_.take()) take_sample(dialog, *at);
 }
 
-void MoreStepsDialog::take_sample(Form& dialog) {
-  const std::optional<ScreenPoint> at = cursor_.cursor_position();
-  if (!at) return;
-  take_window_title(dialog, *at);
-  auto pixel = screen_.capture({at->x, at->y, 1, 1});
+void MoreStepsDialog::take_sample(Form& dialog, ScreenPoint at) {
+  take_window_title(dialog, at);
+  auto pixel = screen_.capture({at.x, at.y, 1, 1});
   if (!pixel) return;
-  Sample sample{*at, pixel->rgb(0, 0), {}};
+  Sample sample{at, pixel->rgb(0, 0), {}};
   // Centred on the cursor, moved inside the desktop where it would stick out.
   const VirtualDesktop desktop = screen_.virtual_desktop();
   const int32_t side = chosen_side(dialog);
   const int32_t width = std::min(side, desktop.width), height = std::min(side, desktop.height);
-  const int32_t left = std::clamp(at->x - width / 2, desktop.left, desktop.left + desktop.width - width);
-  const int32_t top = std::clamp(at->y - height / 2, desktop.top, desktop.top + desktop.height - height);
+  const int32_t left = std::clamp(at.x - width / 2, desktop.left, desktop.left + desktop.width - width);
+  const int32_t top = std::clamp(at.y - height / 2, desktop.top, desktop.top + desktop.height - height);
   auto area = screen_.capture({left, top, width, height});
   if (!area) return;
   sample.image = {width, height, {}};
   for (int32_t y = 0; y < height; ++y)
     for (int32_t x = 0; x < width; ++x) sample.image.pixels.push_back(area->rgb(x, y));
 
-  dialog.set_text(XBox, std::to_string(at->x));
-  dialog.set_text(YBox, std::to_string(at->y));
+  dialog.set_text(XBox, std::to_string(at.x));
+  dialog.set_text(YBox, std::to_string(at.y));
   dialog.set_text(ColourBox, ScreenStepFields::colour_text(sample.colour));
   dialog.set_picture(Swatch, {1, 1, {sample.colour}});
   dialog.set_picture(Enlarged, sample.image);

@@ -1,5 +1,7 @@
 #include "platform/win32/win32_screen_capture.h"
 
+#include <dwmapi.h>
+
 #include "platform/win32/win32_virtual_desktop.h"
 
 Win32ScreenCapture::Win32ScreenCapture() : memory_dc_(CreateCompatibleDC(nullptr)) {}
@@ -51,4 +53,34 @@ std::optional<PixelView> Win32ScreenCapture::capture(const VirtualDesktop& rect)
   GdiFlush();
   if (!copied) return std::nullopt;
   return PixelView{bits_, rect.width, rect.height, width_};
+}
+
+namespace {
+
+bool desktop_composited() {
+  BOOL on = FALSE;
+  return SUCCEEDED(DwmIsCompositionEnabled(&on)) && on;
+}
+
+}  // namespace
+
+std::optional<PixelView> Win32ScreenCapture::capture_rows(const VirtualDesktop& rect, int32_t step) {
+  if (step < 1 || rect.width <= 0 || rect.height <= 0) return std::nullopt;
+  const int32_t rows = (rect.height + step - 1) / step;
+  if (step == 1 || desktop_composited()) {
+    std::optional<PixelView> whole = capture(rect);
+    if (whole) *whole = PixelView{whole->pixels, whole->width, rows, whole->stride * step};
+    return whole;
+  }
+  if (!memory_dc_ || !hold_bitmap(rect.width, rows)) return std::nullopt;
+  HDC screen = GetDC(nullptr);
+  if (!screen) return std::nullopt;
+  PatBlt(memory_dc_, 0, 0, rect.width, rows, BLACKNESS);
+  BOOL copied = TRUE;
+  for (int32_t i = 0; i < rows && copied; ++i)
+    copied = BitBlt(memory_dc_, 0, i, rect.width, 1, screen, rect.left, rect.top + i * step, SRCCOPY);
+  ReleaseDC(nullptr, screen);
+  GdiFlush();
+  if (!copied) return std::nullopt;
+  return PixelView{bits_, rect.width, rows, width_};
 }

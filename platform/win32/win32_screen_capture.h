@@ -8,6 +8,10 @@
 // read-back per capture, where each GetPixel may cost one on Windows. Without
 // CAPTUREBLT, which makes the cursor flicker when used this often; with the desktop
 // composited, layered windows are in the copy anyway.
+// A few rows of the screen: with the desktop composited every read is a read-back
+// from the GPU whatever its size, so one copy of the whole rectangle is seen through
+// a longer stride; without, a copy costs by its pixels and the rows are copied one by
+// one.
 class Win32ScreenCapture : public ScreenCapture {
  public:
   Win32ScreenCapture();
@@ -17,6 +21,7 @@ class Win32ScreenCapture : public ScreenCapture {
 
   VirtualDesktop virtual_desktop() const override;
   std::optional<PixelView> capture(const VirtualDesktop& rect) override;
+  std::optional<PixelView> capture_rows(const VirtualDesktop& rect, int32_t step) override;
 
  private:
   bool hold_bitmap(int32_t width, int32_t height);

@@ -34,11 +34,6 @@ class NoPrompts : public SchemePrompts {
   std::vector<std::string> failures;
 };
 
-class NoKeys : public KeyStateSource {
- public:
-  void read(const KeySet&, KeyStateSnapshot& snapshot) override { snapshot = {}; }
-};
-
 class ListedOverlay : public PositionOverlay {
  public:
   void show(std::vector<ScriptPosition> positions) override { shown_positions = std::move(positions); up = true; }
@@ -66,13 +61,13 @@ class MainWindowHandlersTest : public ::testing::Test {
   NoPrompts prompts;
   MemoryModelessWindow more_steps_window{more_steps_form()};
   FakeScreen screen{clock, {0, 0, 100, 100}, 0};
-  NoKeys keys;
+  KeyPressLatch sample_presses;
   MemoryModelessWindow run_end_window{run_end_notice_form()};
   ListedOverlay overlay;
   FakeDesktopWindows desktop_windows{clock};
   MainWindowHandlers handlers{{process, script, form, events, gui, cursor, code_edit_window,
                                [this](ScreenPoint p) { menus.push_back(p); }, input, waiter, stop, files, prompts,
-                               overlay, "C:\\prog\\data", more_steps_window, screen, keys, screen, clock,
+                               overlay, "C:\\prog\\data", more_steps_window, screen, sample_presses, screen, clock,
                                run_end_window, desktop_windows}};
   // Windows laid out on the screen, for the captures that follow them.
   LaidOutDesktopWindows desktop;
@@ -288,7 +283,7 @@ TEST_F(MainWindowHandlersTest, SpeedAndVariationAreKeptWithTheWindowsState) {
   MemoryFormEvents next_events;
   MainWindowHandlers next_handlers{{process, script, next, next_events, gui, cursor, code_edit_window,
                                     [](ScreenPoint) {}, input, waiter, stop, files, prompts, overlay,
-                                    "C:\\prog\\data", more_steps_window, screen, keys, screen, clock,
+                                    "C:\\prog\\data", more_steps_window, screen, sample_presses, screen, clock,
                                     run_end_window, desktop_windows}};
   EXPECT_EQ(next.text(MainControls::SpeedBox), "2.5");
   EXPECT_EQ(next.text(MainControls::VariationBox), "20");

@@ -26,20 +26,36 @@ class FakeScreen : public ScreenCapture {
       for (int32_t i = 0; i < image.width; ++i) paint(x + i, y + j, image.at(i, j));
   }
   const std::vector<VirtualDesktop>& captures() const { return captures_; }
+  struct RowCapture {
+    VirtualDesktop rect;
+    int32_t step;
+    bool operator==(const RowCapture&) const = default;
+  };
+  const std::vector<RowCapture>& row_captures() const { return row_captures_; }
 
   VirtualDesktop virtual_desktop() const override { return desktop_; }
   std::optional<PixelView> capture(const VirtualDesktop& r) override {
     captures_.push_back(r);
+    return copy(r, 1);
+  }
+  std::optional<PixelView> capture_rows(const VirtualDesktop& r, int32_t step) override {
+    row_captures_.push_back({r, step});
+    return copy(r, step);
+  }
+
+ private:
+  std::optional<PixelView> copy(const VirtualDesktop& r, int32_t step) {
     if (scene) scene(clock_.now_ms(), *this);
     clock_.advance(capture_ms);
     const int32_t x = r.left - desktop_.left, y = r.top - desktop_.top;
     if (x < 0 || y < 0 || x + r.width > desktop_.width || y + r.height > desktop_.height) return std::nullopt;
-    return PixelView{pixels_.data() + size_t(y) * desktop_.width + x, r.width, r.height, desktop_.width};
+    return PixelView{pixels_.data() + size_t(y) * desktop_.width + x, r.width, (r.height + step - 1) / step,
+                     desktop_.width * step};
   }
 
- private:
   FakeClock& clock_;
   VirtualDesktop desktop_;
   std::vector<uint32_t> pixels_;
   std::vector<VirtualDesktop> captures_;
+  std::vector<RowCapture> row_captures_;
 };

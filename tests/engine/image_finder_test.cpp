@@ -35,8 +35,30 @@ RgbImage noise_image(int32_t w, int32_t h, uint32_t seed) {
   return image;
 }
 
+// The search as a look at a few rows of the screen makes it: the places named from
+// every `step`-th row, each compared whole, the first that matches.
+std::optional<ImageMatch> find_by_rows(const TestScreen& screen, const RgbImage& image, int32_t tolerance,
+                                       int32_t step) {
+  const ImageFinder finder(image, tolerance);
+  const PixelView all = screen.view();
+  const PixelView rows{all.pixels, all.width, (all.height + step - 1) / step, all.stride * step};
+  std::vector<ImageMatch> places;
+  EXPECT_TRUE(finder.places_from_rows(rows, step, all.height, SIZE_MAX, places));
+  for (ImageMatch p : places)
+    if (finder.matches({all.row(p.y) + p.x, image.width, image.height, all.stride})) return p;
+  return std::nullopt;
+}
+
+// Every search here is made both ways, the whole screen and from rows at the widest
+// and a narrower step; they must agree.
 std::optional<ImageMatch> find(const TestScreen& screen, const RgbImage& image, int32_t tolerance) {
-  return ImageFinder(image, tolerance).find(screen.view());
+  const std::optional<ImageMatch> whole = ImageFinder(image, tolerance).find(screen.view());
+  for (int32_t step : {image.height, (image.height + 1) / 2}) {
+    if (step <= screen.height) {
+      EXPECT_EQ(find_by_rows(screen, image, tolerance, step), whole) << "rows every " << step;
+    }
+  }
+  return whole;
 }
 
 TEST(ImageFinder, FindsTheImageAtEveryCornerAndNowhereWhenPartlyOffAnEdge) {
@@ -130,6 +152,28 @@ TEST(ImageFinder, ImagesOfOneOrTwoColoursOnPlainScreens) {
   EXPECT_EQ(find(screen, dotted, 0), (ImageMatch{30, 25}));
   EXPECT_EQ(find(screen, dotted, 127), (ImageMatch{30, 25})) << "black 128 from grey";
   EXPECT_EQ(find(screen, dotted, 128), (ImageMatch{0, 0})) << "black within 128 of grey";
+}
+
+TEST(ImageFinder, FromRowsNamesTheImagesPlaceOnABusyScreenAndNoMoreThanTheLimitOnAPlainOne) {
+  const RgbImage image = noise_image(10, 12, 15);
+  TestScreen busy(200, 100, 16);
+  busy.draw(image, 150, 70);
+  std::vector<ImageMatch> places;
+  const PixelView rows{busy.pixels.data(), busy.width, (busy.height + 11) / 12, busy.stride * 12};
+  EXPECT_TRUE(ImageFinder(image, 16).places_from_rows(rows, 12, busy.height, 4, places));
+  EXPECT_EQ(places, (std::vector<ImageMatch>{{150, 70}}));
+
+  TestScreen plain(40, 30, 17);
+  for (uint32_t& p : plain.pixels) p = 0xFF808080;
+  const RgbImage grey{5, 6, std::vector<uint32_t>(30, 0x808080)};
+  const PixelView plain_rows{plain.pixels.data(), plain.width, 5, plain.stride * 6};
+  // Every place, 36 x 25 of them, crosses one of the rows.
+  EXPECT_FALSE(ImageFinder(grey, 0).places_from_rows(plain_rows, 6, plain.height, 899, places));
+  EXPECT_EQ(places.size(), 899u);
+  EXPECT_TRUE(ImageFinder(grey, 0).places_from_rows(plain_rows, 6, plain.height, 900, places));
+  EXPECT_EQ(places.size(), 900u);
+  EXPECT_EQ(places.front(), (ImageMatch{0, 0}));
+  EXPECT_EQ(places.back(), (ImageMatch{35, 24}));
 }
 
 TEST(ImageFinder, AnImageAsLargeAsTheScreenOrLarger) {

@@ -120,3 +120,52 @@ TEST(ScreenWatch, AnImageIsFoundOnTheWholeDesktopAndGivesItsCentreOnTheScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+RgbImage noise(int32_t width, int32_t height, uint32_t seed) {
+  RgbImage image{width, height, {}};
+  uint32_t v = seed;
+  for (int32_t i = 0; i < width * height; ++i) image.pixels.push_back((v = v * 1664525u + 1013904223u) >> 8);
+  return image;
+}
+
+// What a look copies, besides the answer: a look at an image tall enough copies
+// every image-height-th row and then the places they name, not the whole screen.
+TEST(ScreenWatch, AnImageLookCopiesRowsThenOnlyThePlacesTheyName) {
+  Rig rig;
+  const RgbImage image = noise(12, 10, 1);
+  rig.screen.scene = [&](int64_t now, FakeScreen& s) {
+    if (now >= 60) s.draw(image, 387, 337);  // the bottom right corner
+  };
+  ScreenPoint centre;
+  EXPECT_EQ(rig.watch.find_image({image, 0, 1000}, centre), WatchOutcome::Seen);
+  EXPECT_EQ(centre, (ScreenPoint{393, 342}));
+  EXPECT_LT(rig.clock.now_ms(), 60 + image_look_period_ms);
+  ASSERT_FALSE(rig.screen.row_captures().empty());
+  for (const FakeScreen::RowCapture& r : rig.screen.row_captures()) EXPECT_EQ(r, (FakeScreen::RowCapture{desktop, 10}));
+  EXPECT_EQ(rig.screen.captures(), (std::vector<VirtualDesktop>{{387, 337, 12, 10}}));
+}
+
+// A screen of one colour and an image nearly of it: the rows name every place, so
+// the look copies the whole screen; of two copies, the topmost is still the answer.
+TEST(ScreenWatch, AnImageOfFewColoursIsLookedForOnTheWholeScreen) {
+  RgbImage image{8, 8, std::vector<uint32_t>(64, grey)};
+  image.pixels[63] = 0x000000;
+  for (const bool copies : {false, true}) {
+    Rig rig;
+    if (copies) {
+      rig.screen.draw(image, 300, 100);
+      rig.screen.draw(image, 20, 101);
+    }
+    ScreenPoint centre;
+    EXPECT_EQ(rig.watch.find_image({image, 0, 100}, centre), copies ? WatchOutcome::Seen : WatchOutcome::TimedOut);
+    if (copies) {
+      EXPECT_EQ(centre, (ScreenPoint{304, 104}));
+    }
+    EXPECT_FALSE(rig.screen.captures().empty());
+    for (const VirtualDesktop& r : rig.screen.captures()) EXPECT_EQ(r, desktop) << copies;
+  }
+}
+
+}  // namespace

@@ -245,4 +245,21 @@ TEST_F(HotkeyRuleTest, AKeyWhoseReleaseWasNeverSeenIsLetGoOnceTheSystemHasHadItU
   EXPECT_EQ(fires_of({"1 alone, later", {'1', 0}, {{person_down('1')}, {person_up('1')}, {}}, 0}), 1);
 }
 
+TEST(PersonKeyState, TellsOfEachPressOfThePersonsOnceHoweverLongItIsHeld) {
+  struct NoSystem : KeyStateSource {
+    void read(const KeySet&, KeyStateSnapshot& snapshot) override { snapshot = {}; }
+  } system;
+  PersonKeyState keys(system);
+  std::vector<int32_t> presses;
+  keys.on_press([&](int32_t code) { presses.push_back(code); });
+  keys.on_key(0x77, true, false);
+  keys.on_key(0x77, true, false);  // repeating while held
+  keys.on_key(0x77, false, false);
+  keys.on_key(0x78, true, true);  // the program's own
+  keys.on_key(0x78, false, true);
+  keys.on_key(0x77, true, false);
+  keys.on_key(Pause, true, false);
+  EXPECT_EQ(presses, (std::vector<int32_t>{0x77, 0x77, Pause}));
+}
+
 }  // namespace

@@ -112,17 +112,19 @@ TEST_F(ScreenJourney, AnImageSampledInTheDialogIsFoundAndClickedWhereverItIsDraw
   HWND dialog = nullptr;
   ASSERT_TRUE(app->wait_until([&] { return (dialog = app->dialog()) != nullptr; }));
   const POINT sampled = on_target(40 + 24, 30 + 24);
-  // An injected move: another process may read a pointer set by SetCursorPos alone
-  // where it was before (seen under Wine on a program's first start in a prefix).
-  move_to(sampled);
-  pump_for(100ms);
+  // Under Wine a process reads the pointer from the X server once 100 ms have passed
+  // since it was last set, and a warp to where the test sets it is at times refused
+  // (on a program's first start in a prefix): move it until any process reads it there.
+  ASSERT_TRUE(pump_until_seen([&] {
+    move_to(sampled);
+    pump_for(150ms);
+    POINT now{};
+    return GetCursorPos(&now) && now.x == sampled.x && now.y == sampled.y;
+  }));
   HWND x_box = AppDriver::dialog_control(dialog, more_steps_form(), D::XBox);
-  // On the program's first start in a fresh Wine prefix the first press is at times
-  // missed or read with the pointer where it was: press again, as a person would.
-  for (int press = 0; press < 5 && app->text_of(x_box) != number(sampled.x); ++press) {
-    hold_keys({VK_F8}, 200);
-    pump_for(500ms);
-  }
+  // One quick tap, shorter than the dialog's period of looking for a press.
+  hold_keys({VK_F8}, 10);
+  app->wait_until([&] { return app->text_of(x_box) == number(sampled.x); });
   ASSERT_EQ(app->text_of(x_box), number(sampled.x)) << "the dialog shows the pointer's place";
   PostMessageW(AppDriver::dialog_control(dialog, more_steps_form(), D::AddImageSearchButton), BM_CLICK, 0, 0);
   ASSERT_TRUE(app->wait_until([&] { return app->list_row_count() == 2; }));

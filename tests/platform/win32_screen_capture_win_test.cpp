@@ -58,6 +58,32 @@ TEST(Win32ScreenCapture, TheWholeDesktopHoldsAnImageWhereAWindowDrewIt) {
   EXPECT_EQ(desktop.top + match->y, origin.y + 17);
 }
 
+TEST(Win32ScreenCapture, EveryStepthRowIsTheRowAWholeCopyShows) {
+  PaintedWindow window(150, 120, 90, 70, teal);
+  window.show(teal, quarters(20), 20, 13, 9);
+  pump_for(std::chrono::milliseconds(200));
+  const POINT origin = window.screen_origin();
+  const VirtualDesktop area{origin.x + 5, origin.y + 4, 40, 31};
+  Win32ScreenCapture capture;
+  auto whole = capture.capture(area);
+  ASSERT_TRUE(whole);
+  std::vector<std::vector<uint32_t>> expected;
+  for (int32_t y = 0; y < area.height; ++y) {
+    expected.emplace_back();
+    for (int32_t x = 0; x < area.width; ++x) expected.back().push_back(whole->rgb(x, y));
+  }
+  for (int32_t step : {1, 3, 10, 31, 40}) {
+    auto rows = capture.capture_rows(area, step);
+    ASSERT_TRUE(rows) << step;
+    EXPECT_EQ(rows->width, area.width);
+    ASSERT_EQ(rows->height, (area.height + step - 1) / step) << step;
+    for (int32_t i = 0; i < rows->height; ++i)
+      for (int32_t x = 0; x < area.width; ++x)
+        ASSERT_EQ(rows->rgb(x, i), expected[size_t(i * step)][size_t(x)]) << "step " << step << ", row " << i;
+  }
+  EXPECT_FALSE(capture.capture_rows(area, 0));
+}
+
 TEST(Win32ScreenCapture, NothingForARectangleOfNoPixels) {
   Win32ScreenCapture capture;
   EXPECT_FALSE(capture.capture({0, 0, 0, 10}));

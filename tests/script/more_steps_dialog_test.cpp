@@ -10,22 +10,12 @@
 #include "script/step_editor_controls.h"
 #include "tests/engine/fake_screen.h"
 #include "tests/support/laid_out_desktop_windows.h"
-#include "tests/support/fixed_cursor.h"
 #include "tests/support/memory_form.h"
 #include "tests/support/memory_modeless_window.h"
 
 namespace {
 
 namespace M = MoreStepsControls;
-
-class FakeKeys : public KeyStateSource {
- public:
-  bool down = false;
-  void read(const KeySet& keys, KeyStateSnapshot& snapshot) override {
-    snapshot = {};
-    if (keys.test(M::sample_key) && down) snapshot.readings[M::sample_key] = -32768;
-  }
-};
 
 // The screen: a gradient, so that every pixel tells where it was taken.
 uint32_t gradient(int32_t x, int32_t y) { return uint32_t(x + 100) << 8 | uint32_t(y + 100); }
@@ -36,28 +26,22 @@ class MoreStepsDialogTest : public ::testing::Test {
     for (int32_t y = desktop.top; y < desktop.top + desktop.height; ++y)
       for (int32_t x = desktop.left; x < desktop.left + desktop.width; ++x) screen.paint(x, y, gradient(x, y));
   }
-  // Points at a place and presses the sample key there for a few ticks.
+  // A press of the sample key with the pointer at a place, then a few ticks.
   void sample_at(ScreenPoint at) {
-    cursor.move_to(at);
-    keys.down = false;
-    tick();
-    keys.down = true;
+    presses.press(at);
     for (int i = 0; i < 3; ++i) tick();
-    keys.down = false;
-    tick();
   }
   void tick() { window.events().tick(M::SampleClock); }
 
   const VirtualDesktop desktop{-100, -20, 300, 200};
   FakeClock clock;
   FakeScreen screen{clock, desktop, 0};
-  FixedCursor cursor;
-  FakeKeys keys;
+  KeyPressLatch presses;
   ScriptList list;
   MemoryForm main{main_form()};
   MemoryModelessWindow window{more_steps_form()};
   LaidOutDesktopWindows windows;
-  MoreStepsDialog dialog{list, main, window, cursor, screen, keys, windows};
+  MoreStepsDialog dialog{list, main, window, screen, presses, windows};
 };
 
 TEST_F(MoreStepsDialogTest, TheSampleKeyShowsPositionColourAndImageOncePerPress) {
@@ -74,12 +58,16 @@ TEST_F(MoreStepsDialogTest, TheSampleKeyShowsPositionColourAndImageOncePerPress)
   ASSERT_EQ(image.height, 32);
   EXPECT_EQ(image.at(0, 0), gradient(24, 14));
   EXPECT_EQ(image.at(16, 16), gradient(40, 30));
-  // Three ticks with the key down took one sample: a pixel and an area.
+  // Three ticks after one press took one sample: a pixel and an area.
   EXPECT_EQ(screen.captures().size(), 2u);
 
-  cursor.move_to(ScreenPoint{41, 30});
+  // Of two presses between ticks, the later one, at its own place.
+  presses.press({41, 30});
+  presses.press({-60, 170});
   tick();
-  EXPECT_EQ(window.form().text(M::XBox), "40") << "no press, no sample";
+  EXPECT_EQ(window.form().text(M::XBox), "-60");
+  EXPECT_EQ(window.form().text(M::YBox), "170");
+  EXPECT_EQ(window.form().text(M::ColourBox), ScreenStepFields::colour_text(gradient(-60, 170)));
 }
 
 TEST_F(MoreStepsDialogTest, AnImageNearAnEdgeIsTakenWhollyInsideTheDesktop) {
@@ -128,11 +116,11 @@ TEST_F(MoreStepsDialogTest, AddAddsRowsOfTheSampleWithTheTypedToleranceAndTimeou
   EXPECT_EQ(list.row(0).display_text, "查找图片 -  16x16 容差16 超时0");
 }
 
-TEST_F(MoreStepsDialogTest, AReopenedDialogStartsWithoutASampleAndAKeyHeldAsItOpensTakesNone) {
+TEST_F(MoreStepsDialogTest, AReopenedDialogStartsWithoutASampleAndAPressBeforeItOpensTakesNone) {
   dialog.open();
   sample_at({0, 0});
   window.close_box();
-  keys.down = true;
+  presses.press({5, 5});
   dialog.open();
   tick();
   window.click(M::AddColourWaitButton);
