@@ -302,7 +302,7 @@ TEST_F(MainWindowHandlersTest, RelativeWindowIsKeptAsClickedAndPauseThenFollowsT
   auto restarted = [this](MemoryForm& next, MemoryFormEvents& next_events) {
     return std::make_unique<MainWindowHandlers>(MainWindowServices{
         process, script, next, next_events, gui, cursor, code_edit_window, [](ScreenPoint) {}, input, waiter, stop,
-        files, prompts, overlay, "C:\\prog\\data", more_steps_window, screen, keys, screen, clock, run_end_window,
+        files, prompts, overlay, "C:\\prog\\data", more_steps_window, screen, sample_presses, screen, clock, run_end_window,
         desktop});
   };
   form.set_checked(E::RelativeBox, true);
