@@ -5,6 +5,7 @@
 #include "app/recording_controls.h"
 #include "script/more_steps_controls.h"
 #include "script/step_editor_controls.h"
+#include "storage/scheme_handlers.h"
 
 namespace {
 
@@ -92,7 +93,15 @@ constexpr std::array<std::string_view, ListEditorControls::MenuItems.size() + 1>
 }();
 constexpr std::array menus{MenuLayout{M::ListMenu, list_menu_items}};
 
-constexpr FormLayout form{"MainWindow", {50, 50, 758, 630}, product_title, controls, menus};
+// The keys of every Windows program: Delete deletes the selected row as the list's menu
+// does, Ctrl + S saves as the button does.
+constexpr int32_t delete_key = 0x2E;  // VK_DELETE
+constexpr std::array shortcuts{
+    ShortcutLayout{{delete_key, 0}, M::ScriptList, M::ListMenu, ListEditorControls::DeleteCode},
+    ShortcutLayout{{'S', KeyEventModifiers::Ctrl}, {}, SchemeControls::SaveButton},
+};
+
+constexpr FormLayout form{"MainWindow", {50, 50, 758, 630}, product_title, controls, menus, shortcuts};
 
 }  // namespace
 

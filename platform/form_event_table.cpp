@@ -26,6 +26,7 @@ void FormEventTable::on_right_button(std::string_view control, Handler handler) 
 void FormEventTable::on_menu_item(std::string_view menu, std::string_view item, Handler handler) {
   set({Event::MenuItem, std::string(menu), std::string(item)}, std::move(handler));
 }
+void FormEventTable::on_files_dropped(FilesHandler handler) { files_handler_ = std::move(handler); }
 void FormEventTable::on_close(Handler handler) { set(key(Event::Close, {}), std::move(handler)); }
 void FormEventTable::on_key_down(std::string_view control, KeyHandler handler) {
   key_handlers_[std::string(control)] = std::move(handler);
@@ -44,4 +45,8 @@ void FormEventTable::raise_key_down(std::string_view control, KeyEvent event) co
   if (it == key_handlers_.end()) return;
   KeyHandler handler = it->second;
   if (handler) handler(event);
+}
+void FormEventTable::raise_files_dropped(const std::vector<std::string>& paths) const {
+  FilesHandler handler = files_handler_;
+  if (handler) handler(paths);
 }

@@ -15,6 +15,7 @@ class FormEventTable : public FormEvents {
   void on_double_click(std::string_view control, Handler handler) override;
   void on_right_button(std::string_view control, Handler handler) override;
   void on_menu_item(std::string_view menu, std::string_view item, Handler handler) override;
+  void on_files_dropped(FilesHandler handler) override;
   void on_close(Handler handler) override;
 
   void raise_click(std::string_view control) const;
@@ -23,6 +24,7 @@ class FormEventTable : public FormEvents {
   void raise_double_click(std::string_view control) const;
   void raise_right_button(std::string_view control) const;
   void raise_menu_item(std::string_view menu, std::string_view item) const;
+  void raise_files_dropped(const std::vector<std::string>& paths) const;
   void raise_close() const;
 
  private:
@@ -37,4 +39,5 @@ class FormEventTable : public FormEvents {
 
   std::map<Key, Handler> handlers_;
   std::map<std::string, KeyHandler, std::less<>> key_handlers_;
+  FilesHandler files_handler_;
 };

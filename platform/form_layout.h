@@ -5,6 +5,8 @@
 #include <span>
 #include <string_view>
 
+#include "platform/key_event.h"
+
 enum class ControlKind {
   PictureBox,
   ComboBox,      // editable drop-down
@@ -53,12 +55,22 @@ struct MenuLayout {
   std::span<const std::string_view> items;
 };
 
+// A key that does what a click on a button, or an item of a pop-up menu, does, as a
+// menu's accelerator does (see form_shortcuts.h).
+struct ShortcutLayout {
+  KeyEvent key;              // the virtual key, with exactly these modifiers held
+  std::string_view focus;    // the control that must have the focus; empty: any
+  std::string_view control;  // the button, or the menu
+  std::string_view item = {};  // the menu's item; empty for a button
+};
+
 struct FormLayout {
   std::string_view name;
   Place place;  // outer window rectangle on the screen
   std::string_view caption;
   std::span<const ControlLayout> controls;
   std::span<const MenuLayout> menus = {};
+  std::span<const ShortcutLayout> shortcuts = {};
 
   const ControlLayout* find(std::string_view control) const {
     for (const ControlLayout& c : controls)

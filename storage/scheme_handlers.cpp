@@ -13,6 +13,7 @@ namespace {
 constexpr std::string_view dialog_title = "保存文件";
 constexpr std::string_view default_name = "按键.vorn";
 constexpr std::string_view filter = "*.vorn";
+constexpr std::string_view not_loaded = "方案没有载入，列表没有改动。";
 
 char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; }
 
@@ -67,6 +68,7 @@ void SchemeHandlers::install(FormEvents& events) {
   events.on_click(SchemeControls::SaveButton, [this] { save_scheme(); });
   events.on_click(SchemeControls::LoadButton, [this] { load_scheme(); });
   events.on_click(SchemeControls::DeleteButton, [this] { delete_scheme(); });
+  events.on_files_dropped([this](const std::vector<std::string>& paths) { open_dropped(paths); });
 }
 
 void SchemeHandlers::ensure_data_directory() {
@@ -113,7 +115,7 @@ void SchemeHandlers::load_scheme() {
 bool SchemeHandlers::read_into_script(std::string_view path) {
   SchemeRead read = read_scheme(files_, path);
   if (!read.rows) {
-    prompts_.report_failure(failure_message("方案没有载入，列表没有改动。", path, read.reason));
+    prompts_.report_failure(failure_message(not_loaded, path, read.reason));
     return false;
   }
   script_.replace_with_code_lines(std::move(*read.rows));
@@ -122,15 +124,30 @@ bool SchemeHandlers::read_into_script(std::string_view path) {
 
 void SchemeHandlers::open_scheme(std::string_view path) {
   if (!read_into_script(path)) return;
-  std::optional<std::string_view> name = name_in(path, data_directory_);
-  if (!name) return;
-  std::vector<std::string> names = list_files(files_, waiter_, data_directory_, filter);
-  for (size_t i = 0; i < names.size(); ++i) {
-    if (same_file_name(names[i], *name)) {
-      form_.select_index(SchemeControls::List, static_cast<int>(i));
-      return;
-    }
+  // The file may have come into the folder since the box was filled.
+  refresh_scheme_list();
+  int chosen = -1;
+  if (std::optional<std::string_view> name = name_in(path, data_directory_)) {
+    for (size_t i = 0; i < listed_.size() && chosen < 0; ++i)
+      if (same_file_name(listed_[i], *name)) chosen = static_cast<int>(i);
   }
+  form_.select_index(SchemeControls::List, chosen);
+}
+
+void SchemeHandlers::open_dropped(const std::vector<std::string>& paths) {
+  if (paths.size() != 1) {
+    prompts_.report_failure(std::string(not_loaded) + "\r\n\r\n原因：一次只能拖入一个方案文件，这次拖入了 " +
+                            std::to_string(paths.size()) + " 个。");
+    return;
+  }
+  const std::string& path = paths.front();
+  // The extension's dot is never a trail byte, so the last bytes are whole characters.
+  if (path.size() <= scheme_extension.size() ||
+      !same_file_name(std::string_view(path).substr(path.size() - scheme_extension.size()), scheme_extension)) {
+    prompts_.report_failure(failure_message(not_loaded, path, "这不是方案文件，方案文件的扩展名是 .vorn。"));
+    return;
+  }
+  open_scheme(path);
 }
 
 void SchemeHandlers::delete_scheme() {

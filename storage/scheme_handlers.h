@@ -41,9 +41,13 @@ class SchemeHandlers {
   // not listed, or a file that cannot be read or is too large to hold, leaves the
   // script as it was (and, but for nothing chosen, says so).
   void load_scheme();
-  // The scheme file at `path` (anywhere) replaces the script, as a load does; when it
-  // lies in the data folder it is chosen in the box too.
+  // The scheme file at `path` (anywhere) replaces the script, as a load does. The box
+  // is listed anew and then names the scheme in the list: the file when it lies in
+  // the data folder, none when it lies elsewhere.
   void open_scheme(std::string_view path);
+  // Files dropped on the window: one scheme file (.vorn, in any case) opens as above;
+  // several files, or a file of another type, leave the script and say why.
+  void open_dropped(const std::vector<std::string>& paths);
   // The chosen or typed scheme goes to the Recycle Bin where there is one (a
   // read-only one stays, and the user is told); then the schemes are listed anew.
   void delete_scheme();

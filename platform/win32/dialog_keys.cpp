@@ -1,5 +1,10 @@
 #include "platform/win32/dialog_keys.h"
 
+#include <optional>
+
+#include "platform/control_id.h"
+#include "platform/form_shortcuts.h"
+#include "platform/key_event.h"
 #include "platform/win32/form_window.h"
 
 namespace {
@@ -28,6 +33,18 @@ bool move_focus(FormWindow& form, const MSG& message) {
   }
 }
 
+// The key goes to the window as a menu accelerator's command, where the form's handlers
+// take it; before the dialog manager, which would hand it to the focused control.
+bool press_shortcut(const FormWindow& form, const MSG& message) {
+  if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) return false;
+  const KeyEvent key = normalize_key_event(static_cast<int32_t>(message.wParam), GetKeyState(VK_CONTROL) < 0,
+                                           shift_held(), GetKeyState(VK_MENU) < 0);
+  std::optional<size_t> shortcut = find_shortcut(form.layout(), key, form.name_of(message.hwnd));
+  if (!shortcut) return false;
+  SendMessageW(form.handle(), WM_COMMAND, MAKEWPARAM(shortcut_id(*shortcut), 1), 0);
+  return true;
+}
+
 }  // namespace
 
 bool handle_dialog_key(MSG& message) {
@@ -35,5 +52,5 @@ bool handle_dialog_key(MSG& message) {
   HWND root = GetAncestor(message.hwnd, GA_ROOT);
   FormWindow* form = root ? FormWindow::of(root) : nullptr;
   if (!form) return false;
-  return move_focus(*form, message) || IsDialogMessageW(root, &message) != FALSE;
+  return press_shortcut(*form, message) || move_focus(*form, message) || IsDialogMessageW(root, &message) != FALSE;
 }

@@ -172,6 +172,11 @@ int FormWindow::index_of(HWND window) const {
   return -1;
 }
 
+std::string_view FormWindow::name_of(HWND window) const {
+  const int index = index_of(window);
+  return index >= 0 ? layout_.controls[static_cast<size_t>(index)].name : std::string_view();
+}
+
 void FormWindow::tab(bool backwards) {
   const int count = static_cast<int>(controls_.size());
   if (count == 0) return;

@@ -43,6 +43,9 @@ class FormWindow {
   // Also where the focus goes back to when the window is activated again.
   void focus(std::string_view name);
 
+  // The form's name of the control that `window` is or lies in (the edit field of a
+  // combo box); empty for none.
+  std::string_view name_of(HWND window) const;
   // The form window that `window` is, or null.
   static FormWindow* of(HWND window);
   // Tab and Shift + Tab: the focus goes to the next (or previous) enabled control that

@@ -206,6 +206,33 @@ void Win32Form::set_picture(std::string_view name, const RgbImage& picture) {
   on_window_thread([&] { window_.set_picture(name, picture); });
 }
 
+void Win32Form::on_files_dropped(FilesHandler handler) {
+  FormEventTable::on_files_dropped(std::move(handler));
+  on_window_thread([&] {
+    HWND w = window_.handle();
+    DragAcceptFiles(w, TRUE);
+    // An elevated program gets no drop from Explorer unless these pass the integrity
+    // level's filter (the shell hands the file list over through the last two).
+    for (UINT message : {UINT{WM_DROPFILES}, UINT{WM_COPYDATA}, UINT{0x0049} /* WM_COPYGLOBALDATA */})
+      ChangeWindowMessageFilterEx(w, message, MSGFLT_ALLOW, nullptr);
+  });
+}
+
+// The names are read and the drop given back before the handler runs, which may
+// show message boxes.
+void Win32Form::on_drop(HDROP drop) {
+  std::vector<std::string> paths;
+  const UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+  for (UINT i = 0; i < count; ++i) {
+    std::u16string path(DragQueryFileW(drop, i, nullptr, 0) + 1, u'\0');
+    const UINT length = DragQueryFileW(drop, i, reinterpret_cast<wchar_t*>(path.data()), static_cast<UINT>(path.size()));
+    path.resize(length);
+    paths.push_back(codepage::from_utf16(path));
+  }
+  DragFinish(drop);
+  raise_files_dropped(paths);
+}
+
 void Win32Form::popup_menu(std::string_view menu, int x, int y) {
   on_window_thread([&] {
     if (auto item = window_.menus().track(menu, window_.handle(), x, y)) raise_menu_item(menu, *item);
@@ -217,13 +244,24 @@ const ControlLayout* Win32Form::layout_of(int id) const {
   return index >= 0 ? &window_.layout().controls[static_cast<size_t>(index)] : nullptr;
 }
 
-void Win32Form::on_command(WPARAM wparam) {
+void Win32Form::on_command(WPARAM wparam, LPARAM lparam) {
+  if (HIWORD(wparam) == 1 && lparam == 0) {  // an accelerator's
+    on_shortcut(shortcut_index(window_.layout(), LOWORD(wparam)));
+    return;
+  }
   const int index = control_index(window_.layout(), LOWORD(wparam));
   if (index < 0 || HIWORD(wparam) != BN_CLICKED) return;
   const ControlLayout& c = window_.layout().controls[static_cast<size_t>(index)];
   if (c.kind == ControlKind::Button && clicked_before_caption_changed(static_cast<size_t>(index))) return;
   if (c.kind == ControlKind::Button || c.kind == ControlKind::CheckBox || c.kind == ControlKind::RadioButton)
     raise_click(c.name);
+}
+
+void Win32Form::on_shortcut(int index) {
+  if (index < 0) return;
+  const ShortcutLayout& s = window_.layout().shortcuts[static_cast<size_t>(index)];
+  if (!s.item.empty()) raise_menu_item(s.control, s.item);
+  else if (IsWindowEnabled(control(s.control))) raise_click(s.control);
 }
 
 // The click's time is that of the queued message it came from (the button's release,
@@ -262,7 +300,7 @@ LRESULT CALLBACK Win32Form::window_proc(HWND window, UINT message, WPARAM wparam
     case WM_COMMAND: {
       // The window checks a clicked radio button first, so the handler sees the new state.
       LRESULT result = DefSubclassProc(window, message, wparam, lparam);
-      form->on_command(wparam);
+      form->on_command(wparam, lparam);
       return result;
     }
     case WM_NOTIFY: {
@@ -271,6 +309,7 @@ LRESULT CALLBACK Win32Form::window_proc(HWND window, UINT message, WPARAM wparam
       return result;
     }
     case WM_TIMER: form->on_timer_message(wparam); break;
+    case WM_DROPFILES: form->on_drop(reinterpret_cast<HDROP>(wparam)); return 0;
     case WM_CLOSE: form->raise_close(); break;
     case WM_NCDESTROY:
       RemoveWindowSubclass(window, window_proc, subclass_id);

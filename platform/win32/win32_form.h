@@ -16,7 +16,13 @@
 // cursor; on_key_down for WM_KEYDOWN and WM_SYSKEYDOWN of edit boxes, after which the
 // key goes on to the box (so Alt+F4 still closes the window); on_menu_item for the
 // item picked in popup_menu; on_close for WM_CLOSE, before the window is destroyed.
+// A shortcut of the form (the accelerator's WM_COMMAND that handle_dialog_key sends)
+// raises its menu item, or its button's click when the button is enabled.
+// on_files_dropped makes the window take dropped files (also from Explorer when the
+// program runs as administrator) and raises for WM_DROPFILES.
 #include <windows.h>
+
+#include <shellapi.h>
 
 #include <optional>
 #include <string_view>
@@ -54,6 +60,7 @@ class Win32Form : public Form, public FormEventTable {
   void set_timer_period(std::string_view control, int32_t period_ms) override;
   int32_t timer_period(std::string_view control) const override;
   void set_picture(std::string_view control, const RgbImage& picture) override;
+  void on_files_dropped(FilesHandler handler) override;
 
   // Shows one of the form's pop-up menus with its top-left corner at a screen point;
   // returns once the user has picked an item (either mouse button), whose
@@ -71,10 +78,12 @@ class Win32Form : public Form, public FormEventTable {
   static LRESULT CALLBACK edit_proc(HWND edit, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR id,
                                     DWORD_PTR self);
   const ControlLayout* layout_of(int id) const;
-  void on_command(WPARAM wparam);
+  void on_command(WPARAM wparam, LPARAM lparam);
+  void on_shortcut(int index);
   void on_notify(const NMHDR& header);
   void on_timer_message(WPARAM id);
   void on_edit_key(HWND edit, WPARAM virtual_key);
+  void on_drop(HDROP drop);
 
   // Whether the click being handled was made before the button's caption changed.
   bool clicked_before_caption_changed(size_t index) const;

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/recording_controls.h"
+#include "platform/form_shortcuts.h"
 #include "script/more_steps_controls.h"
 #include "platform/split_text.h"
 
@@ -120,6 +123,26 @@ TEST(MainForm, RunModeStartsWithCountCheckedAndItsBoxEnabled) {
   EXPECT_EQ(f.menus[0].name, " 删除菜单 ");
   ASSERT_EQ(f.menus[0].items.size(), 6u);
   EXPECT_EQ(f.menus[0].items[5], "从此行执行") << "after the list editor's five";
+}
+
+// Delete and Ctrl + S: what each does, and where the focus must be. Nowhere do they
+// fire in the two key boxes.
+TEST(MainForm, DeleteOnTheListIsTheMenusDeleteAndCtrlSIsTheSaveButtonButNotInTheKeyBoxes) {
+  const KeyEvent del{0x2E, 0}, ctrl_s{'S', KeyEventModifiers::Ctrl};
+  auto fired = [](KeyEvent key, std::string_view focused) {
+    std::optional<std::size_t> found = find_shortcut(main_form(), key, focused);
+    if (!found) return std::string("none");
+    const ShortcutLayout& s = main_form().shortcuts[*found];
+    return std::string(s.control) + (s.item.empty() ? "" : "/" + std::string(s.item));
+  };
+  const std::string menu_delete = std::string(MainControls::ListMenu) + "/删除代码";
+  std::vector<std::string_view> focused{""};
+  for (const ControlLayout& c : main_form().controls) focused.push_back(c.name);
+  for (std::string_view name : focused) {
+    const bool key_box = name == "编辑框1" || name == "编辑框3";
+    EXPECT_EQ(fired(ctrl_s, name), key_box ? "none" : "按钮5保存本方案") << name;
+    EXPECT_EQ(fired(del, name), name == MainControls::ScriptList ? menu_delete : "none") << name;
+  }
 }
 
 }  // namespace

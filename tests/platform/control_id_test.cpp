@@ -32,4 +32,19 @@ TEST(ControlId, IdsOutsideTheTableNameNoControl) {
   for (int id : {0, 999, 1003, -1000, 65535}) EXPECT_EQ(control_index(form, id), -1) << id;
 }
 
+TEST(ControlId, ShortcutIdsLieBeyondEveryControlsAndLeadBackToTheirIndex) {
+  static constexpr std::array shortcuts{
+      ShortcutLayout{{'S', KeyEventModifiers::Ctrl}, {}, "first"},
+      ShortcutLayout{{0x2E, 0}, {}, "first"},
+  };
+  constexpr FormLayout with_shortcuts{"Test", {0, 0, 100, 100}, "", controls, {}, shortcuts};
+  EXPECT_EQ(shortcut_index(with_shortcuts, shortcut_id(0)), 0);
+  EXPECT_EQ(shortcut_index(with_shortcuts, shortcut_id(1)), 1);
+  for (int id : {shortcut_id(2), shortcut_id(0) - 1, control_id(0), control_id(1), 0})
+    EXPECT_EQ(shortcut_index(with_shortcuts, id), -1) << id;
+  EXPECT_EQ(control_index(with_shortcuts, shortcut_id(0)), -1);
+  // A command id is a WORD.
+  EXPECT_LE(shortcut_id(shortcuts.size()), 0xFFFF);
+}
+
 }  // namespace

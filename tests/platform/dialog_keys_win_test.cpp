@@ -26,9 +26,10 @@ class DialogKeys : public ::testing::Test {
     return "";
   }
   // A key pressed where the focus is, through the dialog manager as the loops offer it.
-  bool press(WPARAM key, bool shift = false) {
+  bool press(WPARAM key, bool shift = false, bool ctrl = false) {
     BYTE state[256] = {};
     if (shift) state[VK_SHIFT] = 0x80;
+    if (ctrl) state[VK_CONTROL] = 0x80;
     SetKeyboardState(state);
     MSG m{GetFocus(), WM_KEYDOWN, key, 1, 0, {}};
     bool handled = handle_dialog_key(m);
@@ -131,6 +132,53 @@ TEST_F(DialogKeys, TheKeyBoxesTakeTabAndEnterAsKeys) {
     EXPECT_EQ(focused(), box);
     EXPECT_EQ(keys, (std::vector<int32_t>{VK_TAB, VK_RETURN, VK_TAB})) << box;
   }
+}
+
+// Delete on the list and Ctrl + S anywhere do what the list menu's delete and the save
+// button do; in the key boxes they are keys to show, and fire nothing.
+TEST_F(DialogKeys, DeleteOnTheListAndCtrlSFireTheMenuAndTheButtonButAreKeysInTheKeyBoxes) {
+  std::vector<std::string> fired;
+  main.form.on_menu_item(MainControls::ListMenu, "删除代码", [&fired] { fired.emplace_back("delete"); });
+  main.form.on_click("按钮5保存本方案", [&fired] { fired.emplace_back("save"); });
+  std::vector<KeyEvent> captured;
+  for (const char* box : {"编辑框1", "编辑框3"})
+    main.form.on_key_down(box, [&captured](KeyEvent e) { captured.push_back(e); });
+  struct Case {
+    std::string_view focus;
+    WPARAM key;
+    bool ctrl;
+    std::vector<std::string> fired;
+  };
+  const std::vector<std::string> none, del{"delete"}, save{"save"};
+  const Case cases[] = {
+      {MainControls::ScriptList, VK_DELETE, false, del},  {MainControls::ScriptList, 'S', true, save},
+      {"编辑框输入文本", VK_DELETE, false, none},         {"编辑框输入文本", 'S', true, save},
+      {"组合框2方案", 'S', true, save},                   {"按钮_加入延迟", 'S', true, save},
+      {MainControls::ScriptList, VK_DELETE, true, none},  {MainControls::ScriptList, 'S', false, none},
+      {"编辑框1", VK_DELETE, false, none},                {"编辑框1", 'S', true, none},
+      {"编辑框3", VK_DELETE, false, none},                {"编辑框3", 'S', true, none},
+  };
+  for (const Case& c : cases) {
+    const std::string what = std::string(c.focus) + (c.ctrl ? " Ctrl + " : " ") + std::to_string(c.key);
+    fired.clear();
+    captured.clear();
+    main.form.focus(c.focus);
+    ASSERT_EQ(focused(), c.focus);
+    press(c.key, false, c.ctrl);
+    EXPECT_EQ(fired, c.fired) << what;
+    const bool key_box = c.focus == "编辑框1" || c.focus == "编辑框3";
+    const std::vector<KeyEvent> shown{{static_cast<int32_t>(c.key), c.ctrl ? KeyEventModifiers::Ctrl : 0}};
+    EXPECT_EQ(captured, key_box ? shown : std::vector<KeyEvent>{}) << what;
+  }
+}
+
+TEST_F(DialogKeys, CtrlSPressesNoDisabledButton) {
+  int saves = 0;
+  main.form.on_click("按钮5保存本方案", [&saves] { ++saves; });
+  main.form.set_enabled("按钮5保存本方案", false);
+  main.form.focus(MainControls::ScriptList);
+  EXPECT_TRUE(press('S', false, true)) << "the key is the shortcut's all the same";
+  EXPECT_EQ(saves, 0);
 }
 
 TEST_F(DialogKeys, OtherWindowsAndOtherMessagesAreLeftToTheLoop) {

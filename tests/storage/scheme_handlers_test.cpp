@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "app/main_form.h"
 #include "platform/native/posix_files.h"
@@ -483,35 +484,83 @@ TEST_F(SchemeHandlersTest, StartUpListsTheSchemesOfAnExistingFolder) {
 
 }  // namespace
 
-// A scheme opened by its path (from the command line) loads wherever it lies; in the
-// data folder it is also the one chosen in the box.
-TEST_F(SchemeHandlersTest, OpeningAFileLoadsItAndChoosesItWhenItLiesInTheDataFolder) {
+// A scheme opened by its path (from the command line) or dropped on the window loads
+// wherever it lies. The box is listed anew and names it when it lies in the data
+// folder; elsewhere it names none, since the list then holds no listed scheme.
+TEST_F(SchemeHandlersTest, AnOpenedOrDroppedFileLoadsAndTheBoxNamesItOnlyInTheDataFolder) {
   struct Case {
     std::string behaviour;
-    std::string path;  // under the temporary folder
-    int chosen;        // index in the box afterwards
+    std::string path;    // under the temporary folder
+    std::string chosen;  // what the box names afterwards
   };
   put("甲.vorn", "A\r\n");
   put("方案 二.vorn", "B\r\n");
   handlers.refresh_scheme_list();
-  const Lines listed = entries();
-  const int second = static_cast<int>(std::find(listed.begin(), listed.end(), "方案 二.vorn") - listed.begin());
-  const int first = 1 - second;
+  const std::pair<std::string, std::function<void(const std::string&)>> ways[] = {
+      {"opened", [this](const std::string& path) { handlers.open_scheme(path); }},
+      {"dropped", [this](const std::string& path) { events.drop({path}); }},
+  };
+  for (const auto& [way, load] : ways) {
+    const std::string arrived = "新" + way + ".vorn";
+    const Case cases[] = {
+        {"in the data folder", "\\程序\\data\\方案 二.vorn", "方案 二.vorn"},
+        {"put in the data folder after the box was filled", "\\程序\\data\\" + arrived, arrived},
+        {"elsewhere", "\\别处\\方案 二.vorn", ""},
+        {"elsewhere, its extension in capitals", "\\别处\\大写.VORN", ""},
+        {"in a folder inside data", "\\程序\\data\\子\\方案 二.vorn", ""},
+    };
+    for (const Case& c : cases) {
+      const std::string path = dir.path() + c.path;
+      fs::create_directories(fs::path(PosixFiles::system_path(path)).parent_path());
+      TempDirectory::write(PosixFiles::system_path(path), "X\r\nY\r\n");
+      choose("甲.vorn");
+      add_rows({"before"});
+      load(path);
+      EXPECT_EQ(rows(), (Lines{"X", "Y"})) << way << ": " << c.behaviour;
+      EXPECT_EQ(form.selected_text(SchemeControls::List), c.chosen) << way << ": " << c.behaviour;
+      EXPECT_EQ(form.text(SchemeControls::List), c.chosen) << way << ": " << c.behaviour;
+      EXPECT_TRUE(prompts.failures.empty()) << way << ": " << c.behaviour;
+    }
+  }
+}
+
+// What a drop cannot load is told, and the script and the box stay as they were.
+TEST_F(SchemeHandlersTest, ADropThatLoadsNothingLeavesTheScriptAndTheBoxAndSaysWhy) {
+  struct Case {
+    std::string behaviour;
+    Lines paths;
+    Lines told;  // each found in the one message
+    bool fail_reads = false;
+  };
+  put("甲.vorn", "A\r\n");
+  put("乙.txt", "B\r\n");
+  const std::string elsewhere = dir.path() + "\\别处";
+  fs::create_directories(fs::path(PosixFiles::system_path(elsewhere + "\\目录.vorn")));
+  TempDirectory::write(PosixFiles::system_path(elsewhere + "\\丙.vorn"), "C\r\n");
+  TempDirectory::write(PosixFiles::system_path(elsewhere + "\\丙.vorn.txt"), "C\r\n");
+  const std::string not_loaded = "方案没有载入，列表没有改动。";
   const Case cases[] = {
-      {"in the data folder", "\\程序\\data\\方案 二.vorn", second},
-      {"elsewhere", "\\别处\\方案 二.vorn", first},
-      {"in a folder inside data", "\\程序\\data\\子\\方案 二.vorn", first},
+      {"a scheme that cannot be read", {data + "\\甲.vorn"}, {not_loaded, "甲.vorn", "另一个程序正在使用此文件"}, true},
+      {"a scheme that is not there", {elsewhere + "\\没有.vorn"}, {not_loaded, "没有.vorn"}},
+      {"a folder named as a scheme", {elsewhere + "\\目录.vorn"}, {not_loaded, "目录.vorn"}},
+      {"two schemes", {data + "\\甲.vorn", elsewhere + "\\丙.vorn"}, {not_loaded, "一次只能拖入一个方案文件", "2 个"}},
+      {"a text file", {data + "\\乙.txt"}, {not_loaded, "乙.txt", "扩展名是 .vorn"}},
+      {"a scheme's name with another extension", {elsewhere + "\\丙.vorn.txt"}, {not_loaded, "丙.vorn.txt", ".vorn"}},
   };
   for (const Case& c : cases) {
-    const std::string path = dir.path() + c.path;
-    fs::create_directories(fs::path(PosixFiles::system_path(path)).parent_path());
-    TempDirectory::write(PosixFiles::system_path(path), "X\r\nY\r\n");
-    form.select_index(SchemeControls::List, first);
-    add_rows({"before"});
-    handlers.open_scheme(path);
-    EXPECT_EQ(rows(), (Lines{"X", "Y"})) << c.behaviour;
-    EXPECT_EQ(form.selected_index(SchemeControls::List), c.chosen) << c.behaviour;
-    EXPECT_TRUE(prompts.failures.empty()) << c.behaviour;
+    handlers.refresh_scheme_list();
+    choose("甲.vorn");
+    script.clear();
+    add_rows({"unsaved 1", "unsaved 2"});
+    prompts.failures.clear();
+    files.fail_reads = c.fail_reads;
+    events.drop(c.paths);
+    EXPECT_EQ(rows(), (Lines{"unsaved 1", "unsaved 2"})) << c.behaviour;
+    EXPECT_EQ(form.text(SchemeControls::List), "甲.vorn") << c.behaviour;
+    EXPECT_EQ(prompts.failures.size(), 1u) << c.behaviour;
+    if (prompts.failures.empty()) continue;
+    for (const std::string& part : c.told)
+      EXPECT_NE(prompts.failures[0].find(part), std::string::npos) << c.behaviour << ": " << part << " in " << prompts.failures[0];
   }
 }
 

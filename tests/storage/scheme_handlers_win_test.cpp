@@ -7,16 +7,21 @@
 
 #include <dlgs.h>
 #include <gtest/gtest.h>
+#include <shlobj.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <regex>
 #include <thread>
+#include <vector>
 
 #include "platform/codepage.h"
+#include "platform/win32/dialog_keys.h"
 #include "platform/win32/win32_files.h"
 #include "platform/win32/win32_stop_signal.h"
 #include "platform/win32/win32_waiter.h"
@@ -325,6 +330,104 @@ TEST_F(SchemeWindow, ALoadOfALockedFileLeavesTheListAndTellsTheUser) {
   EXPECT_NE(told.find(u"方案没有载入"), std::u16string::npos);
   EXPECT_NE(told.find(u"锁定.vorn"), std::u16string::npos);
   EXPECT_EQ(rows(), (Lines{"unsaved 1", "unsaved 2"}));
+}
+
+// What the shell posts to a window that takes dropped files: a global handle holding a
+// DROPFILES header and the wide paths, each ended by a nul, with a nul after the last;
+// the window gives it back.
+HDROP shell_drop(const std::vector<fs::path>& paths) {
+  size_t chars = 1;
+  for (const fs::path& p : paths) chars += p.wstring().size() + 1;
+  HGLOBAL memory = GlobalAlloc(GHND, sizeof(DROPFILES) + chars * sizeof(wchar_t));
+  auto* header = static_cast<DROPFILES*>(GlobalLock(memory));
+  header->pFiles = sizeof(DROPFILES);
+  header->pt = {40, 200};
+  header->fWide = TRUE;
+  auto* names = reinterpret_cast<wchar_t*>(reinterpret_cast<char*>(header) + sizeof(DROPFILES));
+  for (const fs::path& p : paths) {
+    const std::wstring name = p.wstring();
+    std::copy(name.begin(), name.end(), names);
+    names += name.size() + 1;
+  }
+  GlobalUnlock(memory);
+  return static_cast<HDROP>(memory);
+}
+
+// A scheme dropped on the window loads as "使用方案" loads; one that cannot be read, or
+// more than one file, keeps the list and says so in a message box.
+TEST_F(SchemeWindow, AFileDroppedAsTheShellDropsItLoadsAndOneThatCannotBeReadKeepsTheList) {
+  EXPECT_TRUE(GetWindowLongW(main.handle(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
+  put(u"拖入的方案.vorn", "X\r\n\r\n你好\r\n");
+  handlers.refresh_scheme_list();
+  add_rows({"unsaved"});
+  const Lines dropped{"X", "", "你好"};
+  PostMessageW(main.handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(shell_drop({file(u"拖入的方案.vorn")})), 0);
+  ASSERT_TRUE(pump_until([&] { return rows() == dropped; })) << rows().size();
+  EXPECT_TRUE(pump_until([&] { return shown_rows() == dropped; }));
+  EXPECT_EQ(main.form.selected_text(SchemeControls::List), "拖入的方案.vorn");
+
+  struct Case {
+    std::string behaviour;
+    std::vector<fs::path> paths;
+    std::u16string told;
+  };
+  put(u"另一个.vorn", "Z\r\n");
+  LockedFile lock(file(u"拖入的方案.vorn"));
+  ASSERT_TRUE(lock.locked());
+  const Case cases[] = {
+      {"a locked scheme", {file(u"拖入的方案.vorn")}, u"拖入的方案.vorn"},
+      {"two schemes", {file(u"另一个.vorn"), file(u"拖入的方案.vorn")}, u"这次拖入了 2 个"},
+  };
+  for (const Case& c : cases) {
+    std::u16string told;
+    DialogHand box(std::u16string(caption), [&](HWND b) {
+      told = message_box_text(b);
+      if (wait_until_typing_reaches(b)) press_keys({VK_RETURN});
+    });
+    PostMessageW(main.handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(shell_drop(c.paths)), 0);
+    EXPECT_TRUE(pump_until([&] { return box.closed(); }, 15s)) << c.behaviour;
+    box.join();
+    ASSERT_TRUE(box.found()) << c.behaviour;
+    EXPECT_NE(told.find(u"方案没有载入，列表没有改动。"), std::u16string::npos) << c.behaviour;
+    EXPECT_NE(told.find(c.told), std::u16string::npos) << c.behaviour << ": " << codepage::from_utf16(told);
+    EXPECT_EQ(rows(), dropped) << c.behaviour;
+    EXPECT_EQ(main.form.selected_text(SchemeControls::List), "拖入的方案.vorn") << c.behaviour;
+  }
+}
+
+// Dispatches the thread's messages as the program's loops do, offering each key to
+// the dialog manager first, until `done` or the limit.
+bool pump_with_dialog_keys_until(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() >= end) return false;
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      if (handle_dialog_key(message)) continue;
+      TranslateMessage(&message);
+      DispatchMessageW(&message);
+    }
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+  }
+  return true;
+}
+
+// Ctrl + S on the keyboard, the focus on the list, opens the save dialog as the button
+// does, and what is chosen there is saved and listed.
+TEST_F(SchemeWindow, CtrlSSavesAsTheButtonDoes) {
+  add_rows(two_rows);
+  std::u16string proposed;
+  DialogHand hand(u"保存文件", [&](HWND dialog) { answer_save_dialog(dialog, "快捷键", &proposed); });
+  bring_to_front(main.handle());
+  main.form.focus("超级列表框_代码框");
+  press_keys({VK_CONTROL, 'S'});
+  EXPECT_TRUE(pump_with_dialog_keys_until([&] { return hand.closed(); }, 15s));
+  hand.join();
+  ASSERT_TRUE(hand.found());
+  EXPECT_EQ(proposed, u"按键.vorn");
+  EXPECT_EQ(names_on_disk(), std::vector<std::u16string>{u"快捷键.vorn"});
+  EXPECT_EQ(on_disk(u"快捷键.vorn"), two_rows[0] + "\r\n" + two_rows[1] + "\r\n");
+  EXPECT_EQ(entries(), std::vector<std::u16string>{u"快捷键.vorn"});
 }
 
 TEST_F(SchemeWindow, StartUpMakesAMissingDataFolderAndLeavesTheBoxEmpty) {

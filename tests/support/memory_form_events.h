@@ -21,6 +21,7 @@ class MemoryFormEvents : public FormEvents {
   void on_menu_item(std::string_view menu, std::string_view item, Handler handler) override {
     menu_items_[std::string(menu) + "/" + std::string(item)] = std::move(handler);
   }
+  void on_files_dropped(FilesHandler handler) override { files_dropped_ = std::move(handler); }
   void on_close(Handler handler) override { close_ = std::move(handler); }
 
   // Raising an event nobody registered for throws, so a test cannot pass by accident.
@@ -32,6 +33,8 @@ class MemoryFormEvents : public FormEvents {
   void choose(std::string_view menu, std::string_view item) {
     raise(menu_items_, std::string(menu) + "/" + std::string(item));
   }
+  // The user drops files on the window.
+  void drop(const std::vector<std::string>& paths) { files_dropped_(paths); }
   // The user closes the window.
   void close() { close_(); }
 
@@ -40,5 +43,6 @@ class MemoryFormEvents : public FormEvents {
 
   std::map<std::string, Handler> clicks_, timers_, double_clicks_, right_buttons_, menu_items_;
   std::map<std::string, KeyHandler> keys_;
+  FilesHandler files_dropped_;
   Handler close_;
 };
