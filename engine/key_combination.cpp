@@ -7,13 +7,8 @@
 std::vector<CombinationKey> combination_keys(std::string_view text) {
   std::vector<CombinationKey> keys;
   for (const std::string& piece : split_text(text, " + ")) {
-    if (piece == "Alt") keys.push_back({18, true});
-    else if (piece == "Shift") keys.push_back({16, true});
-    else if (piece == "Ctrl") keys.push_back({17, true});
-    else {
-      int32_t code = KeyNameTable::code_for_name(piece);
-      keys.push_back({code, is_extended_key(code)});
-    }
+    int32_t code = KeyNameTable::code_for_name(piece);
+    keys.push_back({code, is_extended_key(code)});
   }
   return keys;
 }

@@ -1,8 +1,7 @@
 #pragma once
-// The keys of a combination text such as "Ctrl + Shift + A", in order. "Alt", "Shift"
-// and "Ctrl" are sent as extended keys; any other piece is a key name, extended as
-// the keyboard's key is (extended_keys.h), and an unknown name or an empty piece
-// gives code 0.
+// The keys of a combination text such as "Ctrl + Shift + A", in order. Each piece is a
+// key name ("Ctrl", "Shift" and "Alt" the left ones), extended exactly when the
+// keyboard's key is (extended_keys.h); an unknown name or an empty piece gives code 0.
 #include <cstdint>
 #include <string_view>
 #include <vector>

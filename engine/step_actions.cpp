@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/extended_keys.h"
 #include "engine/key_combination.h"
 #include "script/key_names.h"
 #include "script/screen_step_fields.h"
@@ -70,13 +71,15 @@ constexpr StepAction actions[] = {
     {&StepKinds::Key,
      [](const Row& row, PassState& pass) {
        keep_if_known(pass.key_action, row.word_code(0));
-       pass.injector.key_event(row.key_code(1), pass.key_action, true);
+       const int32_t code = row.key_code(1);
+       pass.injector.key_event(code, pass.key_action, is_extended_key(code));
      }},
     {&StepKinds::KeyCombination,
      [](const Row& row, PassState& pass) {
        std::vector<CombinationKey> keys = combination_keys(row.text(0));
        for (const CombinationKey& k : keys) pass.injector.key_event(k.key_code, KeyAction::Down, k.extended);
-       for (const CombinationKey& k : keys) pass.injector.key_event(k.key_code, KeyAction::Up, k.extended);
+       // Let go last to first, as a hand does: the key comes up while its modifiers still hold.
+       for (auto k = keys.rbegin(); k != keys.rend(); ++k) pass.injector.key_event(k->key_code, KeyAction::Up, k->extended);
      }},
     {&StepKinds::MouseTrajectory,
      [](const Row& row, PassState& pass) {

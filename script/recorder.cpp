@@ -237,8 +237,7 @@ void Recorder::modifier_up(int index, int64_t time_ms) {
       if (m.in_own_window) break;  // tapped for the program
       commit_pending();
       commit_latent_modifiers(m.down_ms);
-      emit_at(m.down_ms, {Steps::key("单按", name)});
-      last_ms_ = time_ms;
+      tap(name, m.down_ms, time_ms);
       break;
     case ModifierState::Held:
       commit_pending();
@@ -291,15 +290,27 @@ void Recorder::key_up(int32_t key, int64_t time_ms) {
     return;
   }
   if (pending_ && !pending_->mouse && pending_->code == key && !modifier_pressed_since(pending_->time_ms)) {
-    emit_at(pending_->time_ms, {Steps::key("单按", name)});
+    const int64_t down_ms = pending_->time_ms;
     pending_.reset();
-    last_ms_ = time_ms;
+    tap(name, down_ms, time_ms);
     return;
   }
   commit_pending();
   commit_latent_modifiers(time_ms + 1);
   remove(keys_held_, key);
   emit_at(time_ms, {Steps::key("松开", name)});
+}
+
+// A "单按" goes down and up at once: a key held long enough for a pause to be a wait
+// is held as long on replay, for a target that acts while the key is down.
+void Recorder::tap(std::string_view name, int64_t down_ms, int64_t up_ms) {
+  if (up_ms - down_ms < shortest_wait_ms) {
+    emit_at(down_ms, {Steps::key("单按", name)});
+    last_ms_ = up_ms;
+    return;
+  }
+  emit_at(down_ms, {Steps::key("按住", name)});
+  emit_at(up_ms, {Steps::key("松开", name)});
 }
 
 void Recorder::mouse_down(int32_t button, ScreenPoint point, int64_t time_ms) {

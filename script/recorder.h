@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -90,6 +91,7 @@ class Recorder {
   void key_down(int32_t key, int64_t time_ms);
   void key_repeat(int32_t key, int64_t time_ms);
   void key_up(int32_t key, int64_t time_ms);
+  void tap(std::string_view name, int64_t down_ms, int64_t up_ms);
   void modifier_down(int index, int64_t time_ms, bool in_own_window);
   void modifier_up(int index, int64_t time_ms);
   void mouse_down(int32_t button, ScreenPoint point, int64_t time_ms);

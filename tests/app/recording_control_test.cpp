@@ -76,7 +76,7 @@ TEST_F(RecordingControlTest, TheSecondClickStopsAndAppendsTheRecordedRows) {
   events.click("按钮录制");
   click_at(1000, 120, 455);
   hook.feed({Kind::KeyDown, 65, {}, 1300});
-  hook.feed({Kind::KeyUp, 65, {}, 1350});
+  hook.feed({Kind::KeyUp, 65, {}, 1310});
   events.click("按钮录制");
   EXPECT_FALSE(control.recording());
   EXPECT_FALSE(hook.running());
@@ -186,17 +186,17 @@ TEST_F(RecordingControlTest, RowsTheEditorAddsWhileRecordingGoInRecordingOrder) 
   rules.hotkeys = {{19, 0, false}};
   events.click("按钮录制");
   hook.feed({Kind::KeyDown, 65, {}, 0});
-  hook.feed({Kind::KeyUp, 65, {}, 30});
+  hook.feed({Kind::KeyUp, 65, {}, 10});
   hook.feed({Kind::KeyDown, 19, {}, 500});  // Pause: the capture's rows come at its press
   hook.feed({Kind::KeyUp, 19, {}, 540});
   editor.capture_cursor_position();
   gui.run_pending();
   EXPECT_EQ(list.row_count(), 1) << "nothing before the recorded rows";
   hook.feed({Kind::KeyDown, 66, {}, 1000});
-  hook.feed({Kind::KeyUp, 66, {}, 1030});
+  hook.feed({Kind::KeyUp, 66, {}, 1010});
   events.click("按钮录制");
   EXPECT_EQ(code_lines(),
-            (std::vector<std::string>{"[\"first\",\"\"]", R"(["键盘按键","单按","A",""])", R"(["等待时间","470","毫秒",""])",
+            (std::vector<std::string>{"[\"first\",\"\"]", R"(["键盘按键","单按","A",""])", R"(["等待时间","490","毫秒",""])",
                                       R"(["鼠标移动","120","455",""])", R"(["鼠标按键","左键","单击",""])",
                                       R"(["等待时间","500","毫秒",""])", R"(["键盘按键","单按","B",""])"}));
   editor.capture_cursor_position();  // no recording now: straight to the list

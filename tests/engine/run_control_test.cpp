@@ -69,7 +69,7 @@ class RunControlTest : public ::testing::Test, protected RunRig {
   }
   int taps() const {
     int n = 0;
-    for (const InputRecord& r : system.events()) n += r == key(65, 0x1E, 1);
+    for (const InputRecord& r : system.events()) n += r == key(65, 0x1E, 0);
     return n;
   }
   std::string caption() const { return form.text(C::StartButton); }
@@ -235,7 +235,7 @@ TEST_F(RunControlTest, AStopReleasesWhatTheRunHolds) {
   count_mode("1");
   waiter.during_wait = [&](int32_t) { events.click(C::StartButton); };
   run.toggle();
-  EXPECT_EQ(system.events(), (R{key(17, 0x1D, 1), mouse(F::LeftDown), key(17, 0x1D, 3), mouse(F::LeftUp)}));
+  EXPECT_EQ(system.events(), (R{key(17, 0x1D, 0), mouse(F::LeftDown), key(17, 0x1D, 2), mouse(F::LeftUp)}));
   EXPECT_EQ(clock.now_ms(), 0);
 }
 
@@ -247,7 +247,7 @@ TEST_F(RunControlTest, StopEndsARunUnderWayAndStartsNone) {
   EXPECT_TRUE(system.events().empty());
   waiter.during_wait = [&](int32_t) { run.stop(); };
   run.toggle();
-  EXPECT_EQ(system.events(), (R{key(65, 0x1E, 1), key(65, 0x1E, 3)}));
+  EXPECT_EQ(system.events(), (R{key(65, 0x1E, 0), key(65, 0x1E, 2)}));
   EXPECT_FALSE(run_active);
   EXPECT_EQ(caption(), start_caption);
   run.stop();
@@ -259,16 +259,16 @@ TEST_F(RunControlTest, AStopBetweenTicksReleasesAtOnce) {
   interval_mode("1000");
   run.toggle();
   events.tick(C::Clock);
-  EXPECT_EQ(system.events(), (R{key(65, 0x1E, 1)}));
+  EXPECT_EQ(system.events(), (R{key(65, 0x1E, 0)}));
   run.toggle();
-  EXPECT_EQ(system.events(), (R{key(65, 0x1E, 1), key(65, 0x1E, 3)}));
+  EXPECT_EQ(system.events(), (R{key(65, 0x1E, 0), key(65, 0x1E, 2)}));
 }
 
 TEST_F(RunControlTest, ARunThatEndsByItselfLeavesHeldKeysAndTheNextRunDoesNotReleaseThem) {
   script({R"(["键盘按键","按住","A",""])"});
   count_mode("2");
   run.toggle();
-  EXPECT_EQ(system.events(), (R{key(65, 0x1E, 1), key(65, 0x1E, 1)}));
+  EXPECT_EQ(system.events(), (R{key(65, 0x1E, 0), key(65, 0x1E, 0)}));
   system.clear();
   script({wait_row(60000)});
   count_mode("1");
@@ -291,10 +291,10 @@ TEST_F(RunControlTest, AStoppedPassEndingAfterARestartLeavesTheNewRunsKeysHeld) 
     events.tick(C::Clock);
   };
   run.toggle();
-  EXPECT_EQ(system.events(), (R{key(16, 0x2A, 1)})) << "the stopped pass's end releases nothing of the new run";
+  EXPECT_EQ(system.events(), (R{key(16, 0x2A, 0)})) << "the stopped pass's end releases nothing of the new run";
   EXPECT_TRUE(run_active);
   run.toggle();
-  EXPECT_EQ(system.events(), (R{key(16, 0x2A, 1), key(16, 0x2A, 3)})) << "the new run's own stop does";
+  EXPECT_EQ(system.events(), (R{key(16, 0x2A, 0), key(16, 0x2A, 2)})) << "the new run's own stop does";
 }
 
 TEST_F(RunControlTest, ARunAfterAStopWaitsItsFullTime) {

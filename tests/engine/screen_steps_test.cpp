@@ -152,8 +152,7 @@ class ScreenRunTest : public ::testing::Test {
 };
 
 const std::string hold_shift = R"(["键盘按键","按住","Shift",""])";
-// A key row's keys go out flagged as extended.
-const R shift_down_and_up{key(16, 0x2A, KeyFlags::ExtendedKey), key(16, 0x2A, KeyFlags::ExtendedKey | KeyFlags::KeyUp)};
+const R shift_down_and_up{key(16, 0x2A, 0), key(16, 0x2A, KeyFlags::KeyUp)};
 
 TEST_F(ScreenRunTest, ATimeoutStopsTheRunAsAStopDoesAndIsToldOnceItIsOver) {
   for (bool interval : {false, true}) {

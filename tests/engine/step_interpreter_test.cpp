@@ -71,33 +71,47 @@ TEST(StepInterpreter, MouseSteps) {
   });
 }
 
-TEST(StepInterpreter, KeyStepsAreAlwaysExtended) {
+// Flags 1 (extended) and 2 (up): a key goes out extended exactly when the keyboard's
+// key of its name is an extended key. An extended Enter is the keypad's, an extended
+// Ctrl or Alt the right one.
+TEST(StepInterpreter, KeyStepsAreExtendedExactlyForExtendedKeys) {
   check({
-      {"tap", {R"(["键盘按键","单按","A",""])"}, {key(65, 0x1E, 1), key(65, 0x1E, 3)}},
-      {"hold", {R"(["键盘按键","按住","Ctrl",""])"}, {key(17, 0x1D, 1)}},
-      {"let go", {R"(["键盘按键","松开","Enter",""])"}, {key(13, 0x1C, 3)}},
-      {"unknown key name sends code 0", {R"(["键盘按键","单按","NoSuchKey",""])"}, {key(0, 0, 1), key(0, 0, 3)}},
+      {"tap", {R"(["键盘按键","单按","A",""])"}, {key(65, 0x1E, 0), key(65, 0x1E, 2)}},
+      {"hold Ctrl: the left one", {R"(["键盘按键","按住","Ctrl",""])"}, {key(17, 0x1D, 0)}},
+      {"hold Alt: the left one, no AltGr", {R"(["键盘按键","按住","Alt",""])"}, {key(18, 0x38, 0)}},
+      {"let go of Shift", {R"(["键盘按键","松开","Shift",""])"}, {key(16, 0x2A, 2)}},
+      {"Enter: the main keyboard's", {R"(["键盘按键","单按","Enter",""])"}, {key(13, 0x1C, 0), key(13, 0x1C, 2)}},
+      {"the slash: the main keyboard's", {R"(["键盘按键","单按","/",""])"}, {key(191, 0, 0), key(191, 0, 2)}},
+      {"an arrow: extended", {R"(["键盘按键","单按","Up",""])"}, {key(38, 0x48, 1), key(38, 0x48, 3)}},
+      {"Del, Home and PgDn: extended", {R"(["键盘按键","单按","Del",""])", R"(["键盘按键","单按","Home",""])",
+                                         R"(["键盘按键","单按","PgDn",""])"},
+       {key(46, 0x53, 1), key(46, 0x53, 3), key(36, 0, 1), key(36, 0, 3), key(34, 0, 1), key(34, 0, 3)}},
+      {"Win and Num Lock: extended", {R"(["键盘按键","按住","Win",""])", R"(["键盘按键","单按","NmLk",""])"},
+       {key(91, 0x5B, 1), key(144, 0, 1), key(144, 0, 3)}},
+      {"unknown key name sends code 0", {R"(["键盘按键","单按","NoSuchKey",""])"}, {key(0, 0, 0), key(0, 0, 2)}},
       {"an unknown action word as the first does nothing", {R"(["键盘按键","x","A",""])"}, {}},
   });
 }
 
-TEST(StepInterpreter, CombinationPressesInOrderThenReleasesInTheSameOrder) {
+// A hand lets go of a combination last key first, and so does the step. Ctrl, Shift
+// and Alt are the left ones, not extended.
+TEST(StepInterpreter, CombinationPressesInOrderThenLetsGoLastToFirst) {
   check({
       {"Ctrl + Shift + A", {R"(["组合按键","Ctrl + Shift + A",""])"},
-       {key(17, 0x1D, 1), key(16, 0x2A, 1), key(65, 0x1E, 0), key(17, 0x1D, 3), key(16, 0x2A, 3), key(65, 0x1E, 2)}},
+       {key(17, 0x1D, 0), key(16, 0x2A, 0), key(65, 0x1E, 0), key(65, 0x1E, 2), key(16, 0x2A, 2), key(17, 0x1D, 2)}},
       {"Alt + F4", {R"(["组合按键","Alt + F4",""])"},
-       {key(18, 0x38, 1), key(115, 0x3E, 0), key(18, 0x38, 3), key(115, 0x3E, 2)}},
+       {key(18, 0x38, 0), key(115, 0x3E, 0), key(115, 0x3E, 2), key(18, 0x38, 2)}},
       {"a separator at the end adds nothing", {R"(["组合按键","A + ",""])"}, {key(65, 0x1E, 0), key(65, 0x1E, 2)}},
       {"a separator at the start gives code 0", {R"(["组合按键"," + A",""])"},
-       {key(0, 0, 0), key(65, 0x1E, 0), key(0, 0, 2), key(65, 0x1E, 2)}},
+       {key(0, 0, 0), key(65, 0x1E, 0), key(65, 0x1E, 2), key(0, 0, 2)}},
       {"the plus key", {R"(["组合按键","Ctrl + +",""])"},
-       {key(17, 0x1D, 1), key(107, 0x4E, 0), key(17, 0x1D, 3), key(107, 0x4E, 2)}},
+       {key(17, 0x1D, 0), key(107, 0x4E, 0), key(107, 0x4E, 2), key(17, 0x1D, 2)}},
       {"Win is an ordinary key, extended as the keyboard's", {R"(["组合按键","Win + D",""])"},
-       {key(91, 0x5B, 1), key(68, 0, 0), key(91, 0x5B, 3), key(68, 0, 2)}},
+       {key(91, 0x5B, 1), key(68, 0, 0), key(68, 0, 2), key(91, 0x5B, 3)}},
       {"an arrow is the arrow key's, not the keypad's", {R"(["组合按键","Shift + Left",""])"},
-       {key(16, 0x2A, 1), key(37, 0x4B, 1), key(16, 0x2A, 3), key(37, 0x4B, 3)}},
+       {key(16, 0x2A, 0), key(37, 0x4B, 1), key(37, 0x4B, 3), key(16, 0x2A, 2)}},
       {"modifier words are case-sensitive", {R"(["组合按键","ctrl + A",""])"},
-       {key(0, 0, 0), key(65, 0x1E, 0), key(0, 0, 2), key(65, 0x1E, 2)}},
+       {key(0, 0, 0), key(65, 0x1E, 0), key(65, 0x1E, 2), key(0, 0, 2)}},
       {"an empty combination does nothing", {R"(["组合按键","",""])"}, {}},
   });
 }
@@ -127,7 +141,7 @@ TEST(StepInterpreter, TypeTextStep) {
 TEST(StepInterpreter, RowsThatAreNotStepsAreSkipped) {
   check({
       {"a bare word", {"鼠标按键", R"(["鼠标按键","左键","单击",""])"}, left_click},
-      {"broken JSON", {R"(["鼠标按键","左键")", R"(["键盘按键","单按","A",""])"}, {key(65, 0x1E, 1), key(65, 0x1E, 3)}},
+      {"broken JSON", {R"(["鼠标按键","左键")", R"(["键盘按键","单按","A",""])"}, {key(65, 0x1E, 0), key(65, 0x1E, 2)}},
       {"an unknown keyword", {R"(["跳舞","左键","单击",""])"}, {}},
       {"an object", {R"({"a":"鼠标按键"})"}, {}},
       {"an empty list", {}, {}},
@@ -169,7 +183,7 @@ TEST(StepInterpreter, CurrentCodesPersistWithinAPass) {
       {"an unknown action keeps the click", {R"(["鼠标按键","左键","单击",""])", R"(["鼠标按键","右键","y",""])"},
        join({left_click, right_click})},
       {"an unknown key action keeps the hold", {R"(["键盘按键","按住","A",""])", R"(["键盘按键","x","B",""])"},
-       {key(65, 0x1E, 1), key(66, 0x30, 1)}},
+       {key(65, 0x1E, 0), key(66, 0x30, 0)}},
       {"mouse and key codes are separate", {R"(["鼠标按键","左键","单击",""])", R"(["键盘按键","单击","A",""])"},
        left_click},
   });
@@ -185,7 +199,7 @@ TEST(StepInterpreter, CodesStartAfreshInEveryPass) {
 TEST(StepInterpreter, AnEmptyCodeLineDoesNothing) {
   check({
       {"after a step", {R"(["鼠标按键","左键","单击",""])", "", R"(["键盘按键","单按","A",""])"},
-       join({left_click, {key(65, 0x1E, 1), key(65, 0x1E, 3)}})},
+       join({left_click, {key(65, 0x1E, 0), key(65, 0x1E, 2)}})},
       {"as the first row", {"", R"(["鼠标按键","左键","单击",""])"}, left_click},
   });
 }

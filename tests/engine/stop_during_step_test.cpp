@@ -18,7 +18,7 @@ namespace {
 
 using R = std::vector<InputRecord>;
 namespace C = MainControls;
-constexpr uint32_t UP = KeyFlags::KeyUp, EXT = KeyFlags::ExtendedKey;
+constexpr uint32_t UP = KeyFlags::KeyUp;
 
 // Stands where a pass's input leaves the engine for the held input. At its n-th
 // event it starts a stop on another thread, as the hotkey would, and then holds the
@@ -138,9 +138,9 @@ const std::string hold_shift_row = R"(["键盘按键","按住","Shift",""])";
 std::string type_row(const std::string& text) { return R"(["输入文本",")" + text + R"(",""])"; }
 
 TEST_F(StopDuringStep, NothingOfACombinationFollowsTheReleases) {
-  const R presses{key(17, 0x1D, EXT), key(16, 0x2A, EXT), key(65, 0x1E, 0)};
-  const R lets_go{key(17, 0x1D, EXT | UP), key(16, 0x2A, EXT | UP), key(65, 0x1E, UP)};
-  const R step{presses[0], presses[1], presses[2], lets_go[0], lets_go[1], lets_go[2]};
+  const R presses{key(17, 0x1D, 0), key(16, 0x2A, 0), key(65, 0x1E, 0)};
+  const R lets_go{key(17, 0x1D, UP), key(16, 0x2A, UP), key(65, 0x1E, UP)};
+  const R step{presses[0], presses[1], presses[2], lets_go[2], lets_go[1], lets_go[0]};
   struct Case {
     std::string behaviour;
     int stop_after;  // events of the step
@@ -150,8 +150,8 @@ TEST_F(StopDuringStep, NothingOfACombinationFollowsTheReleases) {
       {"after Ctrl down", 1, {lets_go[0]}},
       {"after Shift down", 2, {lets_go[1], lets_go[0]}},
       {"with all three down", 3, {lets_go[1], lets_go[0], lets_go[2]}},
-      {"after Ctrl up", 4, {lets_go[1], lets_go[2]}},
-      {"with only A down", 5, {lets_go[2]}},
+      {"after A up", 4, {lets_go[1], lets_go[0]}},
+      {"with only Ctrl down", 5, {lets_go[0]}},
       {"after the step", 6, {}},
   };
   for (const Case& c : cases) {
@@ -198,8 +198,8 @@ TEST_F(StopDuringStep, ALongTextIsCutWithinOnePieceAndNothingFollowsTheReleases)
     run_script();
     R got = system.events();
     ASSERT_GE(got.size(), 2u) << stop_in_piece;
-    EXPECT_EQ(got.front(), key(16, 0x2A, EXT)) << stop_in_piece;
-    EXPECT_EQ(got.back(), key(16, 0x2A, EXT | UP)) << stop_in_piece << ": the release comes last";
+    EXPECT_EQ(got.front(), key(16, 0x2A, 0)) << stop_in_piece;
+    EXPECT_EQ(got.back(), key(16, 0x2A, UP)) << stop_in_piece << ": the release comes last";
     const size_t typed = got.size() - 2;
     EXPECT_TRUE(typed == (stop_in_piece - 1) * piece || typed == std::min(stop_in_piece * piece, text.size()))
         << stop_in_piece << ": " << typed << " events typed";
@@ -272,7 +272,7 @@ TEST_F(StopDuringStep, AStopAtAnyMomentLeavesTheReleasesLast) {
     gate.stop_run = [&] { run.stop(); };
     run_script();
     R got = system.events();
-    auto release = std::find(got.begin(), got.end(), key(16, 0x2A, EXT | UP));
+    auto release = std::find(got.begin(), got.end(), key(16, 0x2A, UP));
     ASSERT_NE(release, got.end()) << round;
     EXPECT_EQ(release + 1, got.end()) << round << ": nothing after the release";
     const size_t typed = got.size() - 2;

@@ -222,8 +222,8 @@ TEST_F(TypingPass, LineBreaksAndTabsPressTheirKeys) {
 }
 
 TEST_F(TypingPass, HeldKeysApplyToCharactersTheLayoutHas) {
-  const R ctrl_down{key(17, 0x1D, EXT)}, ctrl_up{key(17, 0x1D, EXT | UP)};
-  const R shift_down{key(16, 0x2A, EXT)}, shift_up{key(16, 0x2A, EXT | UP)};
+  const R ctrl_down{key(17, 0x1D, 0)}, ctrl_up{key(17, 0x1D, UP)};
+  const R shift_down{key(16, 0x2A, 0)}, shift_up{key(16, 0x2A, UP)};
   const R add_shift{vk_down(16, 0x2A)}, drop_shift{vk_up(16, 0x2A)};
   const std::vector<PassCase> cases{
       {"Ctrl held: c is Ctrl + C", {hold("Ctrl"), type("c"), let_go("Ctrl")}, join({ctrl_down, tap(67, 0x2E), ctrl_up})},
@@ -234,7 +234,7 @@ TEST_F(TypingPass, HeldKeysApplyToCharactersTheLayoutHas) {
       {"Shift held: no second Shift for a capital or a shifted digit", {hold("Shift"), type("A!")},
        join({shift_down, tap(65, 0x1E), tap(49, 0x02)})},
       {"Alt held: a shifted character gets its Shift", {hold("Alt"), type("a!")},
-       join({{key(18, 0x38, EXT)}, tap(65, 0x1E), add_shift, tap(49, 0x02), drop_shift})},
+       join({{key(18, 0x38, 0)}, tap(65, 0x1E), add_shift, tap(49, 0x02), drop_shift})},
       {"Windows key held", {hold("Win"), type("d")}, join({{key(91, 0x5B, EXT)}, tap(68, 0)})},
       {"Ctrl held: Chinese stays Unicode", {hold("Ctrl"), type("中")}, join({ctrl_down, units(u"中")})},
       {"Ctrl held: Chinese and a letter", {hold("Ctrl"), type("中v")}, join({ctrl_down, units(u"中"), tap(86, 0x2F)})},
@@ -246,8 +246,8 @@ TEST_F(TypingPass, HeldKeysApplyToCharactersTheLayoutHas) {
       {"held and let go again: unchanged", {hold("Ctrl"), let_go("Ctrl"), type("c")},
        join({ctrl_down, ctrl_up, units(u"c")})},
       {"a combination holds nothing afterwards", {R"(["组合按键","Ctrl + A",""])", type("c")},
-       join({{key(17, 0x1D, EXT), key(65, 0x1E, 0), key(17, 0x1D, EXT | UP), key(65, 0x1E, UP)}, units(u"c")})},
-      {"a held letter is no modifier", {hold("A"), type("b")}, join({{key(65, 0x1E, EXT)}, units(u"b")})},
+       join({{key(17, 0x1D, 0), key(65, 0x1E, 0), key(65, 0x1E, UP), key(17, 0x1D, UP)}, units(u"c")})},
+      {"a held letter is no modifier", {hold("A"), type("b")}, join({{key(65, 0x1E, 0)}, units(u"b")})},
   };
   for (const PassCase& c : cases) EXPECT_EQ(run(c.rows), c.events) << c.behaviour;
 }

@@ -129,15 +129,17 @@ TEST_F(RecordingJourney, ClicksAndKeysInAnotherWindowAreRecordedAndReplayTheSame
 
   auto [steps, waits] = split_waits(rows());
   EXPECT_EQ(steps, (std::vector<std::string>{move_to(left), R"(["鼠标按键","左键","单击",""])", move_to(right),
-                                             R"(["鼠标按键","右键","单击",""])", R"(["键盘按键","单按","A",""])",
-                                             R"(["组合按键","Ctrl + C",""])"}))
-      << "no row of the hotkey's own keys";
-  ASSERT_EQ(waits.size(), 3u) << "a wait between each two of the four actions";
-  for (int ms : waits) {
-    EXPECT_EQ(ms % 10, 0) << ms;
-    EXPECT_GE(ms, 250) << "the pauses of 300 ms and more, not shortened";
-    EXPECT_LE(ms, 2000);
+                                             R"(["鼠标按键","右键","单击",""])", R"(["键盘按键","按住","A",""])",
+                                             R"(["键盘按键","松开","A",""])", R"(["组合按键","Ctrl + C",""])"}))
+      << "no row of the hotkey's own keys; A held for its 50 ms";
+  ASSERT_EQ(waits.size(), 4u) << "a wait between each two of the four actions, and A's hold";
+  for (int ms : waits) EXPECT_EQ(ms % 10, 0) << ms;
+  for (int i : {0, 1, 3}) {
+    EXPECT_GE(waits[i], 250) << "the pauses of 300 ms and more, not shortened";
+    EXPECT_LE(waits[i], 2000);
   }
+  EXPECT_GE(waits[2], 40);
+  EXPECT_LT(waits[2], 250);
 
   const auto recorded = input_of(w);
   ASSERT_EQ(recorded.size(), 10u) << ::testing::PrintToString(recorded);  // two clicks, a tap, Ctrl + C
@@ -164,7 +166,9 @@ TEST_F(RecordingJourney, TheClicksOnTheRecordButtonItselfAreNotRecorded) {
   pump_for(300ms);
   compose.click(record_button);
   ASSERT_TRUE(app->wait_until([&] { return app->text(record_button) == "录制"; }));
-  EXPECT_EQ(rows(), (std::vector<std::string>{R"(["键盘按键","单按","A",""])"}));
+  auto [steps, waits] = split_waits(rows());
+  EXPECT_EQ(steps, (std::vector<std::string>{R"(["键盘按键","按住","A",""])", R"(["键盘按键","松开","A",""])"}));
+  EXPECT_EQ(waits.size(), 1u) << "A held 50 ms";
   EXPECT_TRUE(app->close());
 }
 

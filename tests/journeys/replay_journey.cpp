@@ -89,10 +89,10 @@ class ReplayJourney : public ::testing::Test {
     }
     return out;
   }
-  // A combination releases its keys in the order it pressed them.
+  // A combination lets its keys go last to first.
   static std::vector<std::string> one_pass(POINT client) {
     std::vector<std::string> pass = {"press " + std::to_string(client.x) + "," + std::to_string(client.y), "release",
-                                     "down A", "char a", "up A", "down Ctrl", "down C", "char \x03", "up Ctrl", "up C"};
+                                     "down A", "char a", "up A", "down Ctrl", "down C", "char \x03", "up C", "up Ctrl"};
     for (char16_t unit : codepage::to_utf16(typed)) pass.push_back("char " + codepage::from_utf16(std::u16string(1, unit)));
     return pass;
   }

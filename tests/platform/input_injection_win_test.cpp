@@ -124,7 +124,7 @@ TEST_F(InputInjection, HeldKeysStayDownUntilReleased) {
   EXPECT_FALSE(GetAsyncKeyState(VK_LBUTTON) & 0x8000);
 }
 
-TEST_F(InputInjection, ACombinationPressesInOrderAndReleasesInTheSameOrder) {
+TEST_F(InputInjection, ACombinationPressesInOrderAndLetsGoLastToFirst) {
   ScriptList list;
   list.append_code_line(R"(["组合按键","Ctrl + Shift + A",""])");
   list.append_code_line(R"(["组合按键","Alt + B",""])");
@@ -133,12 +133,12 @@ TEST_F(InputInjection, ACombinationPressesInOrderAndReleasesInTheSameOrder) {
   std::vector<std::pair<bool, WPARAM>> order;  // down?, key
   for (const ReceivedMessage& m : got) order.push_back({m.message == WM_KEYDOWN || m.message == WM_SYSKEYDOWN, m.wparam});
   EXPECT_EQ(order, (std::vector<std::pair<bool, WPARAM>>{{true, VK_CONTROL}, {true, VK_SHIFT}, {true, 'A'},
-                                                         {false, VK_CONTROL}, {false, VK_SHIFT}, {false, 'A'},
-                                                         {true, VK_MENU}, {true, 'B'}, {false, VK_MENU}, {false, 'B'}}));
+                                                         {false, 'A'}, {false, VK_SHIFT}, {false, VK_CONTROL},
+                                                         {true, VK_MENU}, {true, 'B'}, {false, 'B'}, {false, VK_MENU}}));
   ASSERT_EQ(got.size(), 10u);
   EXPECT_EQ(got[7].message, static_cast<UINT>(WM_SYSKEYDOWN)) << "B under Alt";
-  EXPECT_TRUE((got[0].lparam >> 24) & 1) << "Ctrl is sent extended";
-  EXPECT_FALSE((got[2].lparam >> 24) & 1) << "A is not";
+  EXPECT_EQ(got[8].message, static_cast<UINT>(WM_SYSKEYUP)) << "B let go under Alt";
+  for (const ReceivedMessage& m : got) EXPECT_FALSE((m.lparam >> 24) & 1) << "the left Ctrl, Shift and Alt: " << m.wparam;
 }
 
 TEST_F(InputInjection, TypedTextArrivesAsCharacters) {
