@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "app/main_form.h"
+#include "app/version.h"
 #include "platform/codepage.h"
 
 namespace {
@@ -32,12 +34,13 @@ StartRequest wrong(std::string why) {
 }  // namespace
 
 StartRequest parse_command_line(const std::vector<std::u16string>& arguments) {
-  for (const std::u16string& a : arguments)
-    if (is_help(a)) {
-      StartRequest help;
-      help.kind = StartKind::Help;
-      return help;
-    }
+  for (StartKind asked : {StartKind::Help, StartKind::Version})
+    for (const std::u16string& a : arguments)
+      if (asked == StartKind::Help ? is_help(a) : a == u"--version") {
+        StartRequest request;
+        request.kind = asked;
+        return request;
+      }
 
   std::optional<StartKind> mode;
   std::optional<std::u16string> path;
@@ -108,6 +111,7 @@ std::string_view command_line_help() {
          "  keyreplay.exe --check 方案.vorn     检查方案：列出每一行不起作用或与看上去不同的代码，\r\n"
          "                                      带行号和原因；不发送任何输入\r\n"
          "  keyreplay.exe --help                显示这段说明\r\n"
+         "  keyreplay.exe --version             显示版本\r\n"
          "\r\n"
          "开始/停止热键照常可以停止 --run 的执行。以 -- 结束选项，其后的参数总是文件。\r\n"
          "\r\n"
@@ -121,3 +125,5 @@ std::string_view command_line_help() {
          "每次启动都是一个独立的程序：已经在运行的程序不会接收新的文件。\r\n"
          "在 cmd 里请用 start /wait keyreplay.exe ... 才能等到结束并得到退出码（批处理文件里也一样）。\r\n";
 }
+
+std::string command_line_version() { return std::string(product_title) + " " + KEYREPLAY_VERSION_TEXT + "\r\n"; }

@@ -7,13 +7,14 @@
 //                                 runs the scheme, minimised, and ends with the run
 //   --check PATH                  tells which rows would do nothing or not what they seem
 //   --help                        the usage
+//   --version                     the program's name and version
 // "--" ends the options, for a path that starts with "-".
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-enum class StartKind : uint8_t { Window, Open, Run, Check, Help, Wrong };
+enum class StartKind : uint8_t { Window, Open, Run, Check, Help, Version, Wrong };
 
 struct StartRequest {
   StartKind kind = StartKind::Window;
@@ -32,3 +33,6 @@ std::u16string_view command_line_tail(std::u16string_view command_line);
 
 // The usage, in the program's text.
 std::string_view command_line_help();
+
+// "键鼠回放助手 1.0.0", with its line end.
+std::string command_line_version();

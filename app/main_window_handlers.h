@@ -16,6 +16,7 @@
 #include "engine/step_interpreter.h"
 #include "platform/clock.h"
 #include "platform/cursor_reader.h"
+#include "platform/desktop_windows.h"
 #include "platform/files.h"
 #include "platform/form.h"
 #include "platform/form_events.h"
@@ -61,6 +62,8 @@ struct MainWindowServices {
   ScreenCapture& run_screen;
   const Clock& clock;
   ModelessWindow& run_end_window;
+  // The desktop's windows, for the rows that follow a window.
+  DesktopWindows& desktop_windows;
 };
 
 class MainWindowHandlers {
@@ -87,6 +90,7 @@ class MainWindowHandlers {
   HeldInputTracker held_input_;
   InputInjector injector_;
   ScreenWatch screen_watch_;
+  WindowWatch window_watch_;
   StepInterpreter interpreter_;
   RunProgress run_progress_;
   RunControl run_control_;

@@ -33,4 +33,5 @@ Win32MainWindowServices::Win32MainWindowServices(ProcessState& process, ScriptLi
                 keys_,
                 run_screen_,
                 clock_,
-                run_end_window_} {}
+                run_end_window_,
+                desktop_windows_} {}

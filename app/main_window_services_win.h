@@ -9,6 +9,7 @@
 #include "app/recording_control.h"
 #include "platform/win32/form_window.h"
 #include "platform/win32/win32_cursor_reader.h"
+#include "platform/win32/win32_desktop_windows.h"
 #include "platform/win32/win32_files.h"
 #include "platform/win32/win32_form.h"
 #include "platform/win32/win32_gui_thread.h"
@@ -50,6 +51,7 @@ class Win32MainWindowServices {
   Win32ScreenCapture run_screen_;
   SteadyClock clock_;
   Win32ModelessWindow run_end_window_;
+  Win32DesktopWindows desktop_windows_;
   Win32InputSink input_;
   Win32StopSignal stop_;
   Win32Waiter waiter_{stop_};

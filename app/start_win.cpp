@@ -70,6 +70,7 @@ int start_program(HINSTANCE instance, int show_command, const StartRequest& requ
     case StartKind::Run: return run(instance, request);
     case StartKind::Check: return check(request.path);
     case StartKind::Help: ParentConsole().write(command_line_help()); return ExitCode::Done;
+    case StartKind::Version: ParentConsole().write(command_line_version()); return ExitCode::Done;
     case StartKind::Wrong:
       ParentConsole().write(request.error + "\r\n用 --help 查看用法。\r\n");
       return ExitCode::WrongCommandLine;

@@ -4,3 +4,6 @@ add_link_options(-static -static-libgcc -static-libstdc++)
 # GCC 12's libstdc++ trips a false -Wrestrict in `"literal" + std::string` at -O3
 # (a known compiler fault), which -Werror would turn into a failed build.
 add_compile_options(-Wno-restrict)
+# No link time in the program file's header, so that the same sources give the same
+# bytes (the release archives are reproducible).
+add_link_options(-Wl,--no-insert-timestamp)

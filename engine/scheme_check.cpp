@@ -10,6 +10,7 @@
 #include "script/screen_step_fields.h"
 #include "script/step_kind.h"
 #include "script/text_to_int.h"
+#include "script/window_step_fields.h"
 
 namespace {
 
@@ -86,27 +87,36 @@ std::string element_fault(const StepElement& e, const JsonDocument& doc, std::st
     case ElementReading::Colour:
       if (ScreenStepFields::read_colour(text)) return {};
       return (text.empty() ? "缺少" + label : given + "不是 #RRGGBB 形式的颜色") + "，这一行什么也不做";
-    // Read strictly with the rest of their row: screen_row_fault says when the row fails.
+    // Read strictly with the rest of their row: strict_row_fault says when the row fails.
     case ElementReading::Integer:
     case ElementReading::ImageSize:
     case ElementReading::Pixels:
     case ElementReading::Tolerance:
     case ElementReading::Timeout:
+    case ElementReading::WindowTitle:
     case ElementReading::None: return {};
   }
   return {};
 }
 
-// The rows that look at the screen read all their elements strictly, or nothing.
-std::string screen_row_fault(const StepKind& kind, const JsonDocument& doc) {
+// The rows that look at the screen or follow a window read all their elements
+// strictly, or nothing.
+std::string strict_row_fault(const StepKind& kind, const JsonDocument& doc) {
   auto at = [&](int i) { return doc.get_text(element_paths[i]); };
-  bool read = true;
-  if (kind.keyword == StepKinds::ColourWait.keyword)
-    read = ScreenStepFields::read_colour_wait(at(0), at(1), at(2), at(3), at(4)).has_value();
-  else if (kind.keyword == StepKinds::ImageSearch.keyword)
-    read = ScreenStepFields::read_image_search(at(0), at(1), at(2), at(3)).has_value();
-  if (read) return {};
-  return "坐标、大小、像素、容差或超时不合格式（容差 0 到 255，超时不小于 0，像素须填满大小），这一行什么也不做";
+  const std::string_view keyword = kind.keyword;
+  const bool screen_read_fails =
+      (keyword == StepKinds::ColourWait.keyword && !ScreenStepFields::read_colour_wait(at(0), at(1), at(2), at(3), at(4))) ||
+      (keyword == StepKinds::ImageSearch.keyword && !ScreenStepFields::read_image_search(at(0), at(1), at(2), at(3)));
+  if (screen_read_fails)
+    return "坐标、大小、像素、容差或超时不合格式（容差 0 到 255，超时不小于 0，像素须填满大小），这一行什么也不做";
+  if (keyword == StepKinds::WindowWait.keyword) {
+    const auto fields = WindowStepFields::read_window_wait(at(0), at(1));
+    if (!fields) return "超时不合格式（不小于 0 的整数毫秒），这一行什么也不做";
+    if (fields->title.empty()) return "标题是空的，等不到任何窗口，直到超时或停止执行";
+  }
+  if (keyword == StepKinds::WindowMove.keyword && !WindowStepFields::read_window_move(at(0), at(1)))
+    return "坐标不合格式（整数，可带负号），这一行什么也不做";
+  return {};
 }
 
 void check_row(std::string_view line, int number, JsonDocument& doc, std::vector<RowFinding>& out) {
@@ -132,7 +142,7 @@ void check_row(std::string_view line, int number, JsonDocument& doc, std::vector
     if (!fault.empty()) add(std::move(fault));
   }
   if (out.size() == before) {
-    std::string fault = screen_row_fault(*kind, doc);
+    std::string fault = strict_row_fault(*kind, doc);
     if (!fault.empty()) add(std::move(fault));
   }
 }

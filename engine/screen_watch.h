@@ -1,11 +1,10 @@
 #pragma once
 // The waits that look at the screen: until a colour is at a place, or until an image
-// is somewhere on the virtual desktop. They look, then sleep through the run's
-// waiter (so a stop wakes them at once), and look again, until what they wait for is
-// there, the run is stopped or the timeout has passed.
+// is somewhere on the virtual desktop (engine/polled_wait.h).
 #include <cstdint>
 
 #include "engine/image_finder.h"
+#include "engine/polled_wait.h"
 #include "platform/clock.h"
 #include "platform/cursor_reader.h"
 #include "platform/screen_capture.h"
@@ -13,15 +12,11 @@
 #include "platform/waiter.h"
 #include "script/screen_step_fields.h"
 
-enum class WatchOutcome { Seen, Stopped, TimedOut };
-
 // From the start of one look to the start of the next. A pixel costs next to
 // nothing to copy; the whole screen costs a capture and a search each time. Either
 // way a change is seen well within 50 ms.
 inline constexpr int32_t colour_look_period_ms = 15;
 inline constexpr int32_t image_look_period_ms = 25;
-// The least sleep between looks, however long a look took.
-inline constexpr int32_t least_pause_ms = 5;
 
 class ScreenWatch {
  public:
@@ -32,12 +27,6 @@ class ScreenWatch {
   WatchOutcome find_image(const ImageSearchFields& fields, ScreenPoint& centre);
 
  private:
-  // `look` returns whether what is waited for is there.
-  template <class Look>
-  WatchOutcome watch(int32_t timeout_ms, int32_t period_ms, Look look);
-
   ScreenCapture& capture_;
-  Waiter& waiter_;
-  const StopSignal& stop_;
-  const Clock& clock_;
+  PolledWait polled_;
 };

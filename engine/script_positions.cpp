@@ -19,6 +19,8 @@ struct PositionKind {
   std::optional<ScreenPoint> (*position)(const JsonDocument&);
 };
 
+// Not a move in a window: its place is counted from whichever window is in front when
+// the run reaches it.
 constexpr std::array<PositionKind, 2> kinds{{
     {StepKinds::MouseMove.keyword, cursor_target},
     {StepKinds::MouseTrajectory.keyword, cursor_target},

@@ -1,5 +1,7 @@
 #include "engine/step_actions.h"
 
+#include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "engine/extended_keys.h"
@@ -8,6 +10,7 @@
 #include "script/screen_step_fields.h"
 #include "script/step_kind.h"
 #include "script/text_to_int.h"
+#include "script/window_step_fields.h"
 
 namespace {
 
@@ -51,6 +54,27 @@ void find_image(const Row& row, PassState& pass) {
   pass.timed_out = outcome == WatchOutcome::TimedOut;
 }
 
+void wait_for_window(const Row& row, PassState& pass) {
+  auto fields = WindowStepFields::read_window_wait(row.text(0), row.text(1));
+  if (!pass.windows || !fields) return;
+  pass.timed_out = pass.windows->wait_for_window(*fields) == WatchOutcome::TimedOut;
+}
+
+int32_t clamped_sum(int32_t a, int32_t b) {
+  const int64_t sum = int64_t{a} + b;
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+// With no window in front there is nothing to count from: the row does nothing.
+void move_in_window(const Row& row, PassState& pass) {
+  auto fields = WindowStepFields::read_window_move(row.text(0), row.text(1));
+  if (!pass.windows || !fields) return;
+  const std::optional<ScreenPoint> origin = pass.windows->front_client_origin();
+  if (!origin) return;
+  pass.injector.move_cursor_absolute(clamped_sum(origin->x, fields->x), clamped_sum(origin->y, fields->y));
+}
+
 struct StepAction {
   const StepKind* kind;
   void (*run)(const Row& row, PassState& pass);
@@ -90,6 +114,8 @@ constexpr StepAction actions[] = {
     {&StepKinds::ColourWait, wait_for_colour},
     {&StepKinds::ImageSearch, find_image},
     {&StepKinds::MouseWheel, [](const Row& row, PassState& pass) { pass.injector.mouse_wheel(row.number(0)); }},
+    {&StepKinds::WindowWait, wait_for_window},
+    {&StepKinds::WindowMove, move_in_window},
 };
 
 // By keyword: GCC with the sanitizers takes no address comparison as a constant.

@@ -5,6 +5,7 @@
 #include "engine/input_injector.h"
 #include "engine/run_pace.h"
 #include "engine/screen_watch.h"
+#include "engine/window_watch.h"
 #include "json/json_document.h"
 #include "platform/waiter.h"
 
@@ -20,6 +21,8 @@ struct PassState {
   WaitPacer& pacer;
   // Where the rows that wait on the screen look; none: they do nothing.
   ScreenWatch* screen = nullptr;
+  // Where the rows that follow a window look; none: they do nothing.
+  WindowWatch* windows = nullptr;
   // Set by a row whose wait timed out: the run ends there.
   bool timed_out = false;
   // The codes that persist from row to row within one pass; a row changes one only

@@ -5,14 +5,14 @@
 #include "json/json_document.h"
 
 StepInterpreter::StepInterpreter(const ScriptList& list, InputInjector& injector, Waiter& waiter,
-                                 ScreenWatch* screen)
-    : list_(list), injector_(injector), waiter_(waiter), screen_(screen) {}
+                                 ScreenWatch* screen, WindowWatch* windows)
+    : list_(list), injector_(injector), waiter_(waiter), screen_(screen), windows_(windows) {}
 
 std::optional<RunEnd> StepInterpreter::run_pass(const std::function<bool()>& go_on, const PassPlan& plan) {
   JsonDocument doc;
   doc.parse();
   WaitPacer pacer(plan.pace);
-  PassState pass{injector_, waiter_, pacer, screen_};
+  PassState pass{injector_, waiter_, pacer, screen_, windows_};
   const int rows = list_.row_count();
   if (plan.progress) plan.progress->begin_pass(rows);
   std::optional<RunEnd> end;

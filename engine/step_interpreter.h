@@ -12,6 +12,7 @@
 #include "engine/run_progress.h"
 #include "engine/screen_watch.h"
 #include "engine/step_actions.h"
+#include "engine/window_watch.h"
 #include "platform/waiter.h"
 #include "script/script_list.h"
 
@@ -25,12 +26,14 @@ struct PassPlan {
 
 class StepInterpreter {
  public:
-  // Without a screen to look at, the rows that wait on it do nothing.
-  StepInterpreter(const ScriptList& list, InputInjector& injector, Waiter& waiter, ScreenWatch* screen = nullptr);
+  // Without a screen to look at, the rows that wait on it do nothing; without the
+  // desktop's windows, the rows that follow a window.
+  StepInterpreter(const ScriptList& list, InputInjector& injector, Waiter& waiter, ScreenWatch* screen = nullptr,
+                  WindowWatch* windows = nullptr);
 
   // From the plan's first row to the last, as many rows as the list held at the start;
   // each row's code line is read just before it runs. `go_on` is asked before every
-  // row: false ends the pass there. A row that ends the whole run (a wait on the screen
+  // row: false ends the pass there. A row that ends the whole run (a wait for the screen or a window
   // that timed out) ends the pass and says so.
   std::optional<RunEnd> run_pass(const std::function<bool()>& go_on, const PassPlan& plan = {});
 
@@ -39,4 +42,5 @@ class StepInterpreter {
   InputInjector& injector_;
   Waiter& waiter_;
   ScreenWatch* screen_;
+  WindowWatch* windows_;
 };

@@ -2,7 +2,7 @@
 
 #include "script/code_edit_controls.h"
 #include "script/code_line_breaks.h"
-#include "script/code_point_spelling.h"
+#include "platform/code_point_spelling.h"
 #include "script/trim_spaces.h"
 
 CodeEditDialog::CodeEditDialog(ScriptList& list, ModelessWindow& window) : list_(list), window_(window) {}

@@ -3,29 +3,15 @@
 #include <limits>
 
 #include "script/base64.h"
+#include "script/strict_integer.h"
 
 namespace {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-// Decimal digits with an optional leading '-', nothing else, within [low, high].
-std::optional<int32_t> read_integer(std::string_view text, int64_t low, int64_t high) {
-  const bool negative = !text.empty() && text[0] == '-';
-  if (negative) text.remove_prefix(1);
-  if (text.empty() || text.size() > 10) return std::nullopt;
-  int64_t value = 0;
-  for (char c : text) {
-    if (!is_digit(c)) return std::nullopt;
-    value = value * 10 + (c - '0');
-  }
-  if (negative) value = -value;
-  if (value < low || value > high) return std::nullopt;
-  return static_cast<int32_t>(value);
-}
-
 std::optional<int32_t> read_side(std::string_view text) {
   if (text.empty() || text[0] == '-' || text[0] == '0') return std::nullopt;
-  return read_integer(text, 1, max_image_side);
+  return read_strict_integer(text, 1, max_image_side);
 }
 
 constexpr int64_t int32_low = std::numeric_limits<int32_t>::min();
@@ -77,11 +63,11 @@ std::string pixels_text(const RgbImage& image) {
 
 std::optional<ColourWaitFields> read_colour_wait(std::string_view x, std::string_view y, std::string_view colour,
                                                  std::string_view tolerance, std::string_view timeout) {
-  auto fx = read_integer(x, int32_low, int32_high);
-  auto fy = read_integer(y, int32_low, int32_high);
+  auto fx = read_strict_integer(x, int32_low, int32_high);
+  auto fy = read_strict_integer(y, int32_low, int32_high);
   auto fcolour = read_colour(colour);
-  auto ftolerance = read_integer(tolerance, 0, max_tolerance);
-  auto ftimeout = read_integer(timeout, 0, int32_high);
+  auto ftolerance = read_strict_integer(tolerance, 0, max_tolerance);
+  auto ftimeout = read_strict_integer(timeout, 0, int32_high);
   if (!fx || !fy || !fcolour || !ftolerance || !ftimeout) return std::nullopt;
   return ColourWaitFields{*fx, *fy, *fcolour, *ftolerance, *ftimeout};
 }
@@ -92,8 +78,8 @@ std::optional<ImageSearchFields> read_image_search(std::string_view size, std::s
   if (cross == std::string_view::npos) return std::nullopt;
   auto width = read_side(size.substr(0, cross));
   auto height = read_side(size.substr(cross + 1));
-  auto ftolerance = read_integer(tolerance, 0, max_tolerance);
-  auto ftimeout = read_integer(timeout, 0, int32_high);
+  auto ftolerance = read_strict_integer(tolerance, 0, max_tolerance);
+  auto ftimeout = read_strict_integer(timeout, 0, int32_high);
   if (!width || !height || !ftolerance || !ftimeout) return std::nullopt;
   const size_t count = static_cast<size_t>(*width) * static_cast<size_t>(*height);
   // Checked before decoding: a long text for a small size is not worth reading.

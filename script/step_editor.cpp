@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "script/code_point_spelling.h"
+#include "platform/code_point_spelling.h"
 #include "script/key_names.h"
 #include "script/step_editor_controls.h"
 #include "script/text_to_int.h"

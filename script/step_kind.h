@@ -31,6 +31,8 @@ enum class ElementReading : uint8_t {
   Pixels,     // base64 of W x H x 3 bytes: red, green, blue, rows from the top
   Tolerance,  // 0 to 255, for each of red, green and blue
   Timeout,    // milliseconds; 0 waits until the run is stopped
+  // The rows that follow a window read strictly too (script/window_step_fields.h).
+  WindowTitle,  // any text, a part of a window's title; the empty text matches no window
 };
 
 struct StepElement {
@@ -93,9 +95,17 @@ inline constexpr StepKind ImageSearch{
 // the person. A kind of its own, so a file holding it still loads in older versions.
 inline constexpr StepKind MouseWheel{"鼠标滚轮", "鼠标滚轮 -  #1", {{"格数", R::TextNumber}}};
 
-inline constexpr const StepKind* all[] = {&MouseMove,       &MouseButton,     &Key,        &Wait,
-                                          &KeyCombination,  &TypeText,        &MouseTrajectory, &ColourWait,
-                                          &ImageSearch,     &MouseWheel};
+// Waits until a visible top-level window whose title holds the text exists, and brings
+// it to the front; the move that follows goes to a place of the window in front,
+// counted from its client area's top-left corner.
+inline constexpr StepKind WindowWait{
+    "等待窗口", "等待窗口 -  \"%1\" 超时%2", {{"标题", R::WindowTitle}, {"超时毫秒数", R::Timeout}}};
+inline constexpr StepKind WindowMove{
+    "窗口内移动", "窗口内移动 %1,%2 ", {{"横坐标", R::Integer}, {"纵坐标", R::Integer}}};
+
+inline constexpr const StepKind* all[] = {&MouseMove,       &MouseButton, &Key,        &Wait,
+                                          &KeyCombination,  &TypeText,    &MouseTrajectory, &ColourWait,
+                                          &ImageSearch,     &MouseWheel,  &WindowWait, &WindowMove};
 
 // Null for a keyword of no kind.
 constexpr const StepKind* find(std::string_view keyword) {

@@ -11,6 +11,7 @@ packages=(
   g++-mingw-w64-i686 g++-mingw-w64-x86-64
   wine wine32:i386 wine64  # wine64: some kernels execute no 32-bit code at all
   xvfb xdotool imagemagick
+  python3 cmark-gfm unzip  # the release archives: the guide as HTML, the archive, its test
   locales fonts-wqy-microhei
 )
 # zh_CN gives Wine the ANSI code page 936; en_US (1252) proves the windows do not need it.

@@ -14,6 +14,7 @@
 #include "platform/win32/control_class.h"
 #include "platform/win32/entry_filter.h"
 #include "platform/win32/group_box.h"
+#include "platform/win32/program_icon.h"
 #include "platform/win32/window_text.h"
 
 namespace {
@@ -25,6 +26,12 @@ int screen_dpi() {
   return dpi > 0 ? dpi : design_dpi;
 }
 
+// The program's icon at one of the system's icon sizes; none in a module without it.
+HICON program_icon(HINSTANCE instance, int width_metric, int height_metric) {
+  return static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(PROGRAM_ICON), IMAGE_ICON,
+                                       GetSystemMetrics(width_metric), GetSystemMetrics(height_metric), LR_SHARED));
+}
+
 void register_class(HINSTANCE instance, WNDPROC proc) {
   static const ATOM atom = [&] {
     INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_LISTVIEW_CLASSES};
@@ -33,6 +40,9 @@ void register_class(HINSTANCE instance, WNDPROC proc) {
     cls.cbSize = sizeof(cls);
     cls.lpfnWndProc = proc;
     cls.hInstance = instance;
+    // The caption's and the taskbar's icon, and Alt + Tab's.
+    cls.hIcon = program_icon(instance, SM_CXICON, SM_CYICON);
+    cls.hIconSm = program_icon(instance, SM_CXSMICON, SM_CYSMICON);
     cls.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
     cls.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
     cls.lpszClassName = form_window_class;

@@ -38,6 +38,9 @@ TEST(CommandLine, EachUseGivesItsRequest) {
       {{u"--run", u"a.vorn", u"-h"}, StartKind::Help, u"", 1, 0},
       {{u"/?"}, StartKind::Help, u"", 1, 0},
       {{u"--bogus", u"-?"}, StartKind::Help, u"", 1, 0},
+      {{u"--version"}, StartKind::Version, u"", 1, 0},
+      {{u"--run", u"a.vorn", u"--count", u"x", u"--version"}, StartKind::Version, u"", 1, 0},
+      {{u"--version", u"--help"}, StartKind::Help, u"", 1, 0},
   };
   for (const Case& c : cases) {
     const StartRequest r = parse_command_line(c.args);
@@ -89,9 +92,13 @@ TEST(CommandLine, AWrongCommandLineSaysWhy) {
   }
 }
 
+TEST(CommandLine, TheVersionIsTheProductsNameAndTheProjectsVersion) {
+  EXPECT_EQ(command_line_version(), "键鼠回放助手 1.0.0\r\n");
+}
+
 TEST(CommandLine, TheHelpNamesEveryOptionAndExitCode) {
   const std::string_view help = command_line_help();
-  for (std::string_view word : {"--run", "--count", "--interval", "--check", "--help", "start /wait"})
+  for (std::string_view word : {"--run", "--count", "--interval", "--check", "--help", "--version", "start /wait"})
     EXPECT_NE(help.find(word), std::string_view::npos) << word;
   for (int code : {ExitCode::Done, ExitCode::StoppedOrFound, ExitCode::Unreadable, ExitCode::TimedOut,
                    ExitCode::WrongCommandLine})

@@ -6,6 +6,7 @@
 #include "app/main_form.h"
 #include "app/more_steps_form.h"
 #include "script/more_steps_controls.h"
+#include "tests/engine/fake_desktop_windows.h"
 #include "tests/engine/fake_screen.h"
 #include "tests/engine/fake_waits.h"
 #include "tests/engine/recording_sink.h"
@@ -64,10 +65,11 @@ class MainWindowHandlersTest : public ::testing::Test {
   NoKeys keys;
   MemoryModelessWindow run_end_window{run_end_notice_form()};
   ListedOverlay overlay;
+  FakeDesktopWindows desktop_windows{clock};
   MainWindowHandlers handlers{{process, script, form, events, gui, cursor, code_edit_window,
                                [this](ScreenPoint p) { menus.push_back(p); }, input, waiter, stop, files, prompts,
                                overlay, "C:\\prog\\data", more_steps_window, screen, keys, screen, clock,
-                               run_end_window}};
+                               run_end_window, desktop_windows}};
 };
 
 TEST_F(MainWindowHandlersTest, InstallTheRunModeButtons) {
@@ -281,7 +283,7 @@ TEST_F(MainWindowHandlersTest, SpeedAndVariationAreKeptWithTheWindowsState) {
   MainWindowHandlers next_handlers{{process, script, next, next_events, gui, cursor, code_edit_window,
                                     [](ScreenPoint) {}, input, waiter, stop, files, prompts, overlay,
                                     "C:\\prog\\data", more_steps_window, screen, keys, screen, clock,
-                                    run_end_window}};
+                                    run_end_window, desktop_windows}};
   EXPECT_EQ(next.text(MainControls::SpeedBox), "2.5");
   EXPECT_EQ(next.text(MainControls::VariationBox), "20");
 

@@ -1,5 +1,6 @@
 // The rows that look at the screen, in a pass and in a run: what waits, what moves,
-// what a timeout ends and what a malformed row leaves alone.
+// what a timeout ends and what a malformed row leaves alone. In a run, the wait for a
+// window too.
 #include <gtest/gtest.h>
 
 #include "app/main_form.h"
@@ -7,6 +8,7 @@
 #include "engine/step_interpreter.h"
 #include "script/code_line.h"
 #include "script/screen_step_fields.h"
+#include "tests/engine/fake_desktop_windows.h"
 #include "tests/engine/fake_screen.h"
 #include "tests/engine/injection_rig.h"
 #include "tests/support/memory_form.h"
@@ -142,7 +144,9 @@ class ScreenRunTest : public ::testing::Test {
   InputInjector injector{held, waiter, desktop};
   FakeScreen screen{clock, {0, 0, 320, 200}, grey};
   ScreenWatch watch{screen, waiter, stop, clock};
-  StepInterpreter interpreter{list, injector, waiter, &watch};
+  FakeDesktopWindows desktop_windows{clock};
+  WindowWatch window_watch{desktop_windows, waiter, stop, clock};
+  StepInterpreter interpreter{list, injector, waiter, &watch, &window_watch};
   std::atomic<bool> run_active{false};
   RunProgress progress{[this] { return clock.now_ms(); }};
   RunControl run{form, interpreter, run_active, stop, held, progress};
@@ -154,32 +158,36 @@ class ScreenRunTest : public ::testing::Test {
 const std::string hold_shift = R"(["键盘按键","按住","Shift",""])";
 const R shift_down_and_up{key(16, 0x2A, 0), key(16, 0x2A, KeyFlags::KeyUp)};
 
+const std::string window_row = CodeLine::build("等待窗口", "没有这个窗口", "200");
+
 TEST_F(ScreenRunTest, ATimeoutStopsTheRunAsAStopDoesAndIsToldOnceItIsOver) {
   for (bool interval : {false, true}) {
-    system.clear();
-    told.clear();
-    outcomes.clear();
-    script({hold_shift, colour_row("#FF0000", "0", "200"), click_row});
-    form.set_checked(MainControls::CountRadio, !interval);
-    form.set_checked(MainControls::IntervalRadio, interval);
-    form.set_text(MainControls::CountBox, "3");
-    form.set_text(MainControls::IntervalBox, "1000");
-    run.toggle();
-    if (interval) run.on_timer_tick();
-    EXPECT_EQ(system.events(), shift_down_and_up) << "one pass, Shift released: " << interval;
-    EXPECT_EQ(told, std::vector<RunEnd>{RunEnd::timed_out(1)}) << interval;
-    EXPECT_EQ(outcomes, std::vector<RunOutcome>{RunOutcome::TimedOut}) << interval;
-    EXPECT_FALSE(active_when_told) << interval;
-    EXPECT_FALSE(run_active);
-    EXPECT_EQ(form.text(MainControls::StartButton), "开始执行");
-    EXPECT_EQ(form.timer_period(MainControls::Clock), 0);
-    run.on_timer_tick();
-    EXPECT_EQ(system.events(), shift_down_and_up) << "no tick after the end";
+    for (const std::string& row : {colour_row("#FF0000", "0", "200"), window_row}) {
+      system.clear();
+      told.clear();
+      outcomes.clear();
+      script({hold_shift, row, click_row});
+      form.set_checked(MainControls::CountRadio, !interval);
+      form.set_checked(MainControls::IntervalRadio, interval);
+      form.set_text(MainControls::CountBox, "3");
+      form.set_text(MainControls::IntervalBox, "1000");
+      run.toggle();
+      if (interval) run.on_timer_tick();
+      EXPECT_EQ(system.events(), shift_down_and_up) << "one pass, Shift released: " << interval << row;
+      EXPECT_EQ(told, std::vector<RunEnd>{RunEnd::timed_out(1)}) << interval << row;
+      EXPECT_EQ(outcomes, std::vector<RunOutcome>{RunOutcome::TimedOut}) << interval << row;
+      EXPECT_FALSE(active_when_told) << interval << row;
+      EXPECT_FALSE(run_active);
+      EXPECT_EQ(form.text(MainControls::StartButton), "开始执行");
+      EXPECT_EQ(form.timer_period(MainControls::Clock), 0);
+      run.on_timer_tick();
+      EXPECT_EQ(system.events(), shift_down_and_up) << "no tick after the end";
+    }
   }
 }
 
-TEST_F(ScreenRunTest, AStopDuringEitherWaitEndsItAtOnceAndTellsNothing) {
-  for (const std::string& row : {colour_row("#FF0000"), image_row()}) {
+TEST_F(ScreenRunTest, AStopDuringAnyWaitEndsItAtOnceAndTellsNothing) {
+  for (const std::string& row : {colour_row("#FF0000"), image_row(), CodeLine::build("等待窗口", "没有这个窗口", "0")}) {
     system.clear();
     script({hold_shift, row, click_row});
     int waits = 0;

@@ -15,6 +15,8 @@ TEST(ScriptPositions, MovesAndTrajectoriesGiveTheirTargetsInRowOrder) {
            R"(["鼠标按键","左键","单击",""])",
            R"(["鼠标移动"])",
            R"(["鼠标移动","12","34",""])",
+           // Counted from a window known only when the run reaches the row: no place to show.
+           R"(["窗口内移动","56","78",""])",
        })
     list.append_code_line(line);
   EXPECT_EQ(script_positions(list), (std::vector<ScriptPosition>{

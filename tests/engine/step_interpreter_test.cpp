@@ -4,6 +4,7 @@
 
 #include "script/step.h"
 #include "script/step_kind.h"
+#include "tests/engine/fake_desktop_windows.h"
 #include "tests/engine/fake_screen.h"
 #include "tests/engine/injection_rig.h"
 
@@ -29,7 +30,9 @@ class Pass : public InjectionRig {
   ScriptList list;
   FakeScreen screen{clock, {0, 0, 64, 48}, 0x808080};
   ScreenWatch watch{screen, waiter, stop, clock};
-  StepInterpreter interpreter{list, injector, waiter, &watch};
+  FakeDesktopWindows desktop_windows{clock};
+  WindowWatch window_watch{desktop_windows, waiter, stop, clock};
+  StepInterpreter interpreter{list, injector, waiter, &watch, &window_watch};
   bool go_on = true;
 };
 
@@ -164,6 +167,7 @@ TEST(StepInterpreter, EveryDeclaredKindActs) {
       case ElementReading::Pixels: return "AAAA";
       case ElementReading::Tolerance: return "0";
       case ElementReading::Timeout: return "100";
+      case ElementReading::WindowTitle: return "窗口";
       default: return e.words.empty() ? "" : e.words.front().word;
     }
   };
@@ -171,6 +175,9 @@ TEST(StepInterpreter, EveryDeclaredKindActs) {
     std::vector<std::string_view> elements;
     for (const StepElement& e : kind->elements()) elements.push_back(sample(e));
     Pass pass({Steps::make(*kind, elements).code_line});
+    // A window to move in, but none to wait for: the wait lasts its timeout.
+    pass.desktop_windows.windows = {{1, "别的程序", {10, 10}}};
+    pass.desktop_windows.front = 1;
     pass.run();
     EXPECT_FALSE(pass.sink.events().empty() && pass.waiter.waits().empty()) << kind->keyword;
   }

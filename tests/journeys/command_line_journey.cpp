@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -169,6 +170,46 @@ TEST_F(CommandLineJourney, ARunStoppedByTheHotkeyExitsOne) {
   EXPECT_LT(keys_heard(target).size(), 2u * 1000) << "stopped before its last pass";
 }
 
+// A run that waits for a window by its title: the window is brought to the front
+// before the keys that follow; a title that never appears ends with the timeout's
+// code, and the hotkey stops a wait without one.
+TEST_F(CommandLineJourney, ARunWaitsForAWindowByItsTitleAndBringsItToTheFront) {
+  RecorderWindow target(200, 150);
+  SetWindowTextW(target.handle(), L"命令行 目标窗口");
+  RecorderWindow other(300, 250);
+  bring_to_front(other.handle());
+  target.clear();
+  other.clear();
+  const fs::path found = folder.write(L"窗口.vorn", {R"(["等待窗口","目标窗口","5000",""])", tap("A")});
+  CommandLineStart run(L"--run " + quoted(found));
+  ASSERT_TRUE(run.started());
+  ASSERT_TRUE(run.wait_for_end());
+  EXPECT_EQ(run.exit_code(), 0u);
+  EXPECT_EQ(keys_heard(target), (std::vector<std::string>{"down A", "up A"}));
+  EXPECT_TRUE(keys_heard(other).empty());
+
+  const fs::path never = folder.write(L"没有窗口.vorn", {R"(["等待窗口","没有这样的窗口","300",""])", tap("A")});
+  CommandLineStart timed_out(L"--run " + quoted(never));
+  ASSERT_TRUE(timed_out.started());
+  ASSERT_TRUE(timed_out.wait_for_end());
+  EXPECT_EQ(timed_out.exit_code(), 3u);
+
+  target.clear();
+  const fs::path endless =
+      folder.write(L"一直等.vorn", {tap("B"), R"(["等待窗口","没有这样的窗口","0",""])", tap("A")});
+  CommandLineStart stopped(L"--run " + quoted(endless));
+  ASSERT_TRUE(stopped.started());
+  ASSERT_TRUE(pump_until([&] { return keys_heard(target).size() >= 2; }, 20s)) << "the run has begun";
+  pump_for(500ms);
+  ASSERT_FALSE(stopped.ended()) << "the wait lasts";
+  hold_keys({VK_MENU, '1'}, 250);
+  ASSERT_TRUE(stopped.wait_for_end(10s)) << "the hotkey stops the wait, and the program ends";
+  EXPECT_EQ(stopped.exit_code(), 1u);
+  const std::vector<std::string> heard = keys_heard(target);
+  EXPECT_EQ(std::count(heard.begin(), heard.end(), "down A"), 0) << "nothing of the row after the wait";
+  EXPECT_TRUE(keys_heard(other).empty());
+}
+
 // What cannot be done is said on the standard output, with its own exit code.
 TEST_F(CommandLineJourney, WhatCannotBeDoneIsToldWithItsExitCode) {
   struct Case {
@@ -183,6 +224,7 @@ TEST_F(CommandLineJourney, WhatCannotBeDoneIsToldWithItsExitCode) {
       {L"--run " + quoted(missing) + L" --count 0", 64, {"--count", "“0”", "--help"}},
       {L"--bogus", 64, {"不认识的选项“--bogus”"}},
       {L"--help", 0, {"用法", "--run", "--check", "start /wait"}},
+      {L"--version", 0, {"键鼠回放助手 1.0.0\r\n"}},
   };
   for (const Case& c : cases) {
     const std::string shown = codepage::from_utf16(std::u16string(c.arguments.begin(), c.arguments.end()));
@@ -236,6 +278,10 @@ TEST_F(CommandLineJourney, TheConsoleTwinHandsOnTheOutputAndTheExitCode) {
   CommandLineStart wrong(L"--count x", L"keyreplay.com");
   ASSERT_TRUE(wrong.wait_for_end(20s));
   EXPECT_EQ(wrong.exit_code(), 64u);
+  CommandLineStart version(L"--version", L"keyreplay.com");
+  ASSERT_TRUE(version.wait_for_end(20s));
+  EXPECT_EQ(version.exit_code(), 0u);
+  EXPECT_EQ(version.output(), "键鼠回放助手 1.0.0\r\n");
 }
 
 }  // namespace

@@ -164,11 +164,19 @@ TEST_F(CodeEditDialogTest, ModifyStoresALineBreakInATextAsItsEscape) {
 }
 
 TEST_F(CodeEditDialogTest, ModifyKeepsCharactersOutsideTheCodePageAsCodePoints) {
-  list.select(0);
-  dialog.open();
-  window.form().set_wide_text("编辑框1", u"[\"输入文本\",\"a\U0001F600b\",\"\"]");
-  window.click("按钮1");
-  EXPECT_EQ(list.code_line(0), R"(["输入文本","a{U+1F600}b",""])");
+  const std::pair<std::u16string, std::string> cases[] = {
+      {u"[\"输入文本\",\"a\U0001F600b\",\"\"]", R"(["输入文本","a{U+1F600}b",""])"},
+      // A window's title as the desktop's windows spell it, so the wait finds the window.
+      {u"[\"等待窗口\",\"\uAC00\uB098 - a\U0001F600b\",\"3000\",\"\"]",
+       R"(["等待窗口","{U+AC00}{U+B098} - a{U+1F600}b","3000",""])"},
+  };
+  for (const auto& [typed, stored] : cases) {
+    list.select(0);
+    dialog.open();
+    window.form().set_wide_text("编辑框1", typed);
+    window.click("按钮1");
+    EXPECT_EQ(list.code_line(0), stored);
+  }
 }
 
 }  // namespace

@@ -58,6 +58,9 @@ TEST(StepKinds, MakingARowWritesKeywordElementsAndDisplay) {
       {StepKinds::ImageSearch, {"1x1", "AQID", "16", "0"}, "查找图片 -  1x1 容差16 超时0",
        R"(["查找图片","1x1","AQID","16","0",""])"},
       {StepKinds::MouseWheel, {"-3"}, "鼠标滚轮 -  -3", R"(["鼠标滚轮","-3",""])"},
+      {StepKinds::WindowWait, {"记事本 - a{U+1F600}", "5000"}, R"(等待窗口 -  "记事本 - a{U+1F600}" 超时5000)",
+       R"(["等待窗口","记事本 - a{U+1F600}","5000",""])"},
+      {StepKinds::WindowMove, {"120", "-5"}, "窗口内移动 120,-5 ", R"(["窗口内移动","120","-5",""])"},
   };
   std::set<const StepKind*> covered;
   for (const Case& c : cases) {

@@ -62,13 +62,16 @@ class RemoteBuffer {
 
 }  // namespace
 
-AppDriver::AppDriver(std::chrono::milliseconds limit) {
-  std::wstring path = program_path();
+AppDriver::AppDriver(std::chrono::milliseconds limit, const std::wstring& arguments)
+    : AppDriver(program_path(), limit, arguments) {}
+
+AppDriver::AppDriver(const std::wstring& path, std::chrono::milliseconds limit, const std::wstring& arguments) {
   std::wstring command = L"\"" + path + L"\"";
+  if (!arguments.empty()) command += L" " + arguments;
   STARTUPINFOW startup{};
   startup.cb = sizeof(startup);
   if (!CreateProcessW(path.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process_))
-    throw std::runtime_error("cannot start keyreplay.exe beside the test program");
+    throw std::runtime_error("cannot start keyreplay.exe");
   WaitForInputIdle(process_.hProcess, static_cast<DWORD>(limit.count()));
   if (!wait_until([&] { return (main_ = find_main_window()) != nullptr || !running(); }, limit) || !main_)
     throw std::runtime_error("keyreplay.exe showed no main window");

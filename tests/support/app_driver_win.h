@@ -21,8 +21,11 @@
 class AppDriver {
  public:
   // Throws std::runtime_error when the program does not start or shows no main
-  // window within the limit.
-  explicit AppDriver(std::chrono::milliseconds limit = std::chrono::seconds(20));
+  // window within the limit. `arguments` follow the program's name on its command line.
+  explicit AppDriver(std::chrono::milliseconds limit = std::chrono::seconds(20), const std::wstring& arguments = {});
+  // The same with the program at `program` (an unpacked release, say).
+  explicit AppDriver(const std::wstring& program, std::chrono::milliseconds limit = std::chrono::seconds(20),
+                     const std::wstring& arguments = {});
   // Ends the program if it still runs.
   ~AppDriver();
   AppDriver(const AppDriver&) = delete;
