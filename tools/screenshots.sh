@@ -133,3 +133,23 @@ if want more-steps; then
   sleep 1
   shot_window "$more" more-steps
 fi
+
+if want window-rows; then
+  # 相对窗口 checked, a Pause over Notepad adds the rows that follow its window.
+  click "$main" 292 117
+  "$WINE" notepad >/dev/null 2>&1 &
+  notepad_pid=$!
+  notepad=$(xdotool search --sync --onlyvisible --name '记事本' | head -n1)
+  sleep 1
+  eval "$(xdotool getwindowgeometry --shell "$notepad")"
+  xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
+  sleep 0.5
+  xdotool keydown Pause
+  sleep 0.2
+  xdotool keyup Pause
+  # Notepad covers the main window; once it is gone, the window shows the new rows.
+  kill "$notepad_pid"
+  xdotool mousemove 1200 1000
+  sleep 1.5
+  shot_window "$main" window-rows
+fi
