@@ -15,8 +15,7 @@ WatchOutcome WindowWatch::wait_for_window(const WindowWaitFields& f) {
       asked_at = now;
       return windows_.bring_to_front(found->id);
     }
-    const std::optional<DesktopWindow> front = windows_.in_front();
-    return front && front->id == found->id;
+    return windows_.is_in_front(found->id);
   });
 }
 

@@ -27,4 +27,10 @@ class DesktopWindows {
   virtual std::optional<DesktopWindow> find_titled(std::string_view part) const = 0;
   // Restores the window when minimised and asks for it in front; true when it is.
   virtual bool bring_to_front(uintptr_t id) = 0;
+  // Whether the window is in front and raised over every other ordinary window, so
+  // that input sent to a point of it reaches it.
+  virtual bool is_in_front(uintptr_t id) const {
+    const std::optional<DesktopWindow> front = in_front();
+    return front && front->id == id;
+  }
 };

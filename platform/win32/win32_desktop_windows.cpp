@@ -49,6 +49,17 @@ void press_alt(bool down) {
   SendInput(1, &input, sizeof input);
 }
 
+// Above every visible window that is neither topmost nor one the window owns.
+bool raised(HWND window) {
+  for (HWND above = GetWindow(window, GW_HWNDPREV); above; above = GetWindow(above, GW_HWNDPREV)) {
+    if (!IsWindowVisible(above) || (GetWindowLongW(above, GWL_EXSTYLE) & WS_EX_TOPMOST)) continue;
+    HWND owner = above;
+    while (owner && owner != window) owner = GetWindow(owner, GW_OWNER);
+    if (owner != window) return false;
+  }
+  return true;
+}
+
 bool alt_held() { return (GetAsyncKeyState(VK_MENU) & 0x8000) != 0; }
 
 }  // namespace
@@ -71,12 +82,17 @@ bool Win32DesktopWindows::bring_to_front(uintptr_t id) {
   HWND window = handle_of(id);
   if (!IsWindow(window)) return false;
   if (IsIconic(window)) ShowWindow(window, SW_RESTORE);
-  if (GetForegroundWindow() == window) return true;
+  if (GetForegroundWindow() == window) return raised(window);
   SetForegroundWindow(window);
   if (GetForegroundWindow() != window && !alt_held()) {
     press_alt(true);
     SetForegroundWindow(window);
     press_alt(false);
   }
-  return GetForegroundWindow() == window;
+  return GetForegroundWindow() == window && raised(window);
+}
+
+bool Win32DesktopWindows::is_in_front(uintptr_t id) const {
+  HWND window = handle_of(id);
+  return GetForegroundWindow() == window && raised(window);
 }

@@ -14,4 +14,8 @@ class Win32DesktopWindows : public DesktopWindows {
   // is pressed. Not done while Alt is held already (the lock is lifted then), so a
   // person's Alt is never released by it.
   bool bring_to_front(uintptr_t id) override;
+  // The window the system calls the foreground one may not be raised yet: the
+  // window's own thread raises it when it handles its activation (under Wine, the X
+  // server's stacking with it), and a click sent before then lands on what covers it.
+  bool is_in_front(uintptr_t id) const override;
 };

@@ -56,7 +56,8 @@ TEST(FollowWindowJourney, APauseCaptureClicksTheSamePointOfItsWindowAfterItMoved
   pump_for(300ms);
   SetCursorPos(5, 1000);
   app->click(M::StartButton);
-  ASSERT_TRUE(pump_until([&] { return !target.clicks().empty() || !cover.clicks().empty(); }, 15s));
+  ASSERT_TRUE(pump_until([&] { return !target.clicks().empty() || !cover.clicks().empty(); }, 15s))
+      << "the run says: " << app->text(M::RunStatus);
   ASSERT_EQ(target.clicks().size(), 1u) << "the window in front took the click";
   EXPECT_EQ(target.clicks()[0].at.x, 200);
   EXPECT_EQ(target.clicks()[0].at.y, 150);
