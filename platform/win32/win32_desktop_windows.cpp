@@ -60,6 +60,12 @@ bool raised(HWND window) {
   return true;
 }
 
+// Asynchronous for another thread's window, so a window that does not answer holds
+// nothing up; no foreground rule governs the order of ordinary windows.
+void raise(HWND window) {
+  SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_ASYNCWINDOWPOS);
+}
+
 bool alt_held() { return (GetAsyncKeyState(VK_MENU) & 0x8000) != 0; }
 
 }  // namespace
@@ -82,14 +88,15 @@ bool Win32DesktopWindows::bring_to_front(uintptr_t id) {
   HWND window = handle_of(id);
   if (!IsWindow(window)) return false;
   if (IsIconic(window)) ShowWindow(window, SW_RESTORE);
-  if (GetForegroundWindow() == window) return raised(window);
-  SetForegroundWindow(window);
+  if (GetForegroundWindow() != window) SetForegroundWindow(window);
   if (GetForegroundWindow() != window && !alt_held()) {
     press_alt(true);
     SetForegroundWindow(window);
     press_alt(false);
   }
-  return GetForegroundWindow() == window && raised(window);
+  if (GetForegroundWindow() != window) return false;
+  if (!raised(window)) raise(window);
+  return raised(window);
 }
 
 bool Win32DesktopWindows::is_in_front(uintptr_t id) const {

@@ -12,7 +12,8 @@ class Win32DesktopWindows : public DesktopWindows {
   // Where the system's foreground lock refuses the plain request, it asks again
   // while a marked Alt press of its own is down: the system lifts the lock while Alt
   // is pressed. Not done while Alt is held already (the lock is lifted then), so a
-  // person's Alt is never released by it.
+  // person's Alt is never released by it. A window in front but not raised (Wine
+  // activates without raising) is raised over the others.
   bool bring_to_front(uintptr_t id) override;
   // The window the system calls the foreground one may not be raised yet: the
   // window's own thread raises it when it handles its activation (under Wine, the X

@@ -85,11 +85,21 @@ TEST(Win32DesktopWindows, BringsAWindowToTheFrontRestoringItWhenMinimised) {
     bring_to_front(second.handle());
     if (minimised) ShowWindow(first.handle(), SW_MINIMIZE);
     pump_for(std::chrono::milliseconds(100));
+    // The window's own thread raises it when it handles its activation.
+    windows.bring_to_front(first.id());
+    EXPECT_TRUE(pump_until([&] { return windows.is_in_front(first.id()); }, std::chrono::seconds(2))) << minimised;
     EXPECT_TRUE(windows.bring_to_front(first.id())) << minimised;
     EXPECT_EQ(GetForegroundWindow(), first.handle()) << minimised;
     EXPECT_FALSE(IsIconic(first.handle())) << minimised;
     EXPECT_EQ(windows.in_front()->client_origin, first.client_origin()) << minimised;
   }
+  // In front but covered: a click on it would land on the window over it.
+  SetWindowPos(second.handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  pump_for(std::chrono::milliseconds(100));
+  ASSERT_EQ(GetForegroundWindow(), first.handle());
+  EXPECT_FALSE(windows.is_in_front(first.id()));
+  windows.bring_to_front(first.id());
+  EXPECT_TRUE(pump_until([&] { return windows.is_in_front(first.id()); }, std::chrono::seconds(2)));
   const uintptr_t gone = second.id();
   DestroyWindow(second.handle());
   EXPECT_FALSE(windows.bring_to_front(gone));
