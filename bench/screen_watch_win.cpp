@@ -25,6 +25,7 @@
 #include "platform/win32/win32_waiter.h"
 #include "script/code_line.h"
 #include "script/screen_step_fields.h"
+#include "testkit/bench_figures_win.h"
 #include "testkit/painted_window_win.h"
 #include "testkit/qpc_clock_win.h"
 
@@ -32,24 +33,6 @@ namespace {
 
 constexpr uint32_t grey = 0x808080, red = 0xFF0000;
 constexpr int side = 32;
-
-struct Figures {
-  double median, max;
-};
-
-Figures figures(std::vector<double> ms) {
-  std::sort(ms.begin(), ms.end());
-  return {ms[ms.size() / 2], ms.back()};
-}
-
-void pump(double for_ms) {
-  const double end = now_ms() + for_ms;
-  MSG m;
-  while (now_ms() < end) {
-    while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&m);
-    Sleep(1);
-  }
-}
 
 RgbImage icon() {
   std::mt19937 random(3);

@@ -23,30 +23,13 @@
 #include "platform/win32/win32_virtual_desktop.h"
 #include "platform/win32/win32_waiter.h"
 #include "script/code_line.h"
+#include "testkit/bench_figures_win.h"
 #include "testkit/painted_window_win.h"
 #include "testkit/qpc_clock_win.h"
 
 namespace {
 
 constexpr uint32_t grey = 0x808080;
-
-struct Figures {
-  double median, max;
-};
-
-Figures figures(std::vector<double> ms) {
-  std::sort(ms.begin(), ms.end());
-  return {ms[ms.size() / 2], ms.back()};
-}
-
-void pump(double for_ms) {
-  const double end = now_ms() + for_ms;
-  MSG m;
-  do {
-    while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&m);
-    if (for_ms > 0) Sleep(1);
-  } while (now_ms() < end);
-}
 
 Figures search_cost() {
   Win32DesktopWindows windows;
