@@ -48,40 +48,40 @@ const std::vector<std::string> mixed_rows = {
     CodeLine::build("鼠标按键", "右键", "放开"),
 };
 
-void interpreter_pass(benchmark::State& state) {
-  constexpr int rows = 100000;
+// A list of mixed rows and an interpreter over it whose input goes nowhere.
+struct PassRig {
+  static constexpr int rows = 100000;
+  PassRig() {
+    for (int i = 0; i < rows; ++i) list.append_code_line(mixed_rows[static_cast<size_t>(i) % mixed_rows.size()]);
+  }
   ScriptList list;
-  for (int i = 0; i < rows; ++i) list.append_code_line(mixed_rows[static_cast<size_t>(i) % mixed_rows.size()]);
   NullSink sink;
   NoWaits waits;
   VirtualDesktop desktop{0, 0, 1920, 1080};
-  InputInjector injector(sink, waits, desktop);
-  StepInterpreter interpreter(list, injector, waits);
-  for (auto _ : state) interpreter.run_pass([] { return true; });
-  benchmark::DoNotOptimize(sink.events);
-  state.SetItemsProcessed(state.iterations() * rows);  // items_per_second: rows per second
+  InputInjector injector{sink, waits, desktop};
+  StepInterpreter interpreter{list, injector, waits};
+};
+
+void interpreter_pass(benchmark::State& state) {
+  PassRig rig;
+  for (auto _ : state) rig.interpreter.run_pass([] { return true; });
+  benchmark::DoNotOptimize(rig.sink.events);
+  state.SetItemsProcessed(state.iterations() * PassRig::rows);  // items_per_second: rows per second
 }
 BENCHMARK(interpreter_pass)->Unit(benchmark::kMillisecond);
 
 // The same pass as a run makes it: telling its progress (which the window reads) and
 // pacing its waits at the defaults.
 void interpreter_pass_watched(benchmark::State& state) {
-  constexpr int rows = 100000;
-  ScriptList list;
-  for (int i = 0; i < rows; ++i) list.append_code_line(mixed_rows[static_cast<size_t>(i) % mixed_rows.size()]);
-  NullSink sink;
-  NoWaits waits;
-  VirtualDesktop desktop{0, 0, 1920, 1080};
-  InputInjector injector(sink, waits, desktop);
-  StepInterpreter interpreter(list, injector, waits);
+  PassRig rig;
   RunProgress progress([] { return int64_t{0}; });
   progress.begin_run(1);
   PassPlan plan;
   plan.progress = &progress;
-  for (auto _ : state) interpreter.run_pass([] { return true; }, plan);
-  benchmark::DoNotOptimize(sink.events);
+  for (auto _ : state) rig.interpreter.run_pass([] { return true; }, plan);
+  benchmark::DoNotOptimize(rig.sink.events);
   benchmark::DoNotOptimize(progress.snapshot().row);
-  state.SetItemsProcessed(state.iterations() * rows);
+  state.SetItemsProcessed(state.iterations() * PassRig::rows);
 }
 BENCHMARK(interpreter_pass_watched)->Unit(benchmark::kMillisecond);
 

@@ -13,6 +13,13 @@ class CodeEditDialogTest : public ::testing::Test {
     for (const char* code : {"A", "B", "C"}) list.add_step(std::string("d") + code, code, ScriptList::AddMode::Append);
   }
   std::string box() { return window.form().text("编辑框1"); }
+  // Opens the dialog on the second row, types `text` and presses "修改".
+  void modify_second_row(const std::string& text) {
+    list.select(1);
+    dialog.open();
+    window.form().set_text("编辑框1", text);
+    window.click("按钮1");
+  }
 
   ScriptList list;
   MemoryModelessWindow window{code_edit_form()};
@@ -122,10 +129,7 @@ TEST_F(CodeEditDialogTest, StoresAnyTextAsItIsSaveLineBreaksAndNothing) {
       {"\tnot json\t", "\tnot json\t"},
   };
   for (const auto& [typed, stored] : cases) {
-    list.select(1);
-    dialog.open();
-    window.form().set_text("编辑框1", typed);
-    window.click("按钮1");
+    modify_second_row(typed);
     EXPECT_EQ(list.code_line(1), stored) << typed;
     EXPECT_EQ(list.row_count(), 3) << typed;
   }
@@ -154,10 +158,7 @@ TEST_F(CodeEditDialogTest, ModifyStoresALineBreakInATextAsItsEscape) {
       {"[\"输入文本\",\"never closed\r\n", R"(["输入文本","never closed\n)"},
   };
   for (const auto& [typed, stored] : cases) {
-    list.select(1);
-    dialog.open();
-    window.form().set_text("编辑框1", typed);
-    window.click("按钮1");
+    modify_second_row(typed);
     EXPECT_EQ(list.code_line(1), stored) << typed;
     EXPECT_EQ(list.row_count(), 3) << typed;
   }
